@@ -1,0 +1,19 @@
+// libFuzzer target: arbitrary bytes through the numeric text rules.
+#include "fuzz/numeric_text_properties.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string broken = sonavista::BrokenNumericTextProperty(text);
+    if (!broken.empty()) {
+        std::fprintf(stderr, "property broken: %s\n", broken.c_str());
+        std::abort();
+    }
+    return 0;
+}

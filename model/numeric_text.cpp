@@ -1,0 +1,204 @@
+#include "model/numeric_text.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace sonavista {
+
+const char* NumericFailure::what() const noexcept
+{
+    switch (Kind) {
+    case NumericFailureKind::NotNumeric:
+        return "text is not a number";
+    case NumericFailureKind::Overflow:
+        return "number beyond the largest double";
+    case NumericFailureKind::DivisionByZero:
+        return "division by zero";
+    case NumericFailureKind::InvalidOperation:
+        return "operation without a defined result";
+    }
+    return "numeric failure";
+}
+
+namespace {
+
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// The shape of a number text, found by one pass over it. `first`..`last` is the part
+// after the sign and before the trailing spaces, the part std::from_chars reads.
+struct NumberShape {
+    bool negative = false;
+    const char* first = nullptr;
+    const char* last = nullptr;
+    std::size_t integerDigits = 0;
+    const char* fractionDigits = nullptr;  // first digit after '.', when there is one
+    std::size_t fractionDigitCount = 0;
+    const char* exponent = nullptr;  // the exponent's sign or first digit
+};
+
+bool ScanNumber(std::string_view text, NumberShape& shape) noexcept
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ')
+        ++p;
+    if (p != end && (*p == '+' || *p == '-')) {
+        shape.negative = *p == '-';
+        ++p;
+    }
+    shape.first = p;
+    while (p != end && IsDigit(*p))
+        ++p;
+    shape.integerDigits = static_cast<std::size_t>(p - shape.first);
+    if (p != end && *p == '.') {
+        shape.fractionDigits = ++p;
+        while (p != end && IsDigit(*p))
+            ++p;
+        shape.fractionDigitCount = static_cast<std::size_t>(p - shape.fractionDigits);
+    }
+    if (shape.integerDigits + shape.fractionDigitCount == 0)
+        return false;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        shape.exponent = ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        const char* const exponentDigits = p;
+        while (p != end && IsDigit(*p))
+            ++p;
+        if (p == exponentDigits)
+            return false;
+    }
+    shape.last = p;
+    while (p != end && *p == ' ')
+        ++p;
+    return p == end;
+}
+
+// The significant digits of a number text and its decimal order: value = 0.digits x 10^order.
+struct DecimalDigits {
+    std::string digits;  // without leading or trailing zeros
+    long long order = 0;
+};
+
+DecimalDigits ReadDecimalDigits(const NumberShape& shape)
+{
+    DecimalDigits decimal;
+    const char* const mantissaEnd = shape.exponent != nullptr ? shape.exponent - 1 : shape.last;
+    bool integerPart = true;
+    for (const char* p = shape.first; p != mantissaEnd; ++p) {
+        if (*p == '.') {
+            integerPart = false;
+        } else if (!decimal.digits.empty() || *p != '0') {
+            decimal.digits.push_back(*p);
+            decimal.order += integerPart ? 1 : 0;
+        } else if (!integerPart) {
+            --decimal.order;  // a zero between the point and the first significant digit
+        }
+    }
+    while (!decimal.digits.empty() && decimal.digits.back() == '0')
+        decimal.digits.pop_back();
+    if (shape.exponent != nullptr) {
+        const char* p = shape.exponent;
+        const bool negative = *p == '-';
+        if (*p == '+' || *p == '-')
+            ++p;
+        constexpr long long kSaturatedExponent = 1'000'000'000;
+        long long exponent = 0;
+        for (; p != shape.last && exponent < kSaturatedExponent; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        decimal.order += negative ? -exponent : exponent;
+    }
+    return decimal;
+}
+
+// NumberToText writes the largest doubles as "1.79769313486232E+308", a little beyond the
+// largest double itself. Magnitudes up to that text read as the largest double, so that
+// every written text reads back; only larger ones overflow.
+bool IsWithinLargestWritten(const DecimalDigits& decimal) noexcept
+{
+    constexpr std::string_view kLargestWrittenDigits = "179769313486232";
+    constexpr long long kLargestWrittenOrder = 309;
+    return decimal.order < kLargestWrittenOrder ||
+           (decimal.order == kLargestWrittenOrder && std::string_view(decimal.digits) <= kLargestWrittenDigits);
+}
+
+enum class ReadStatus { Ok, NotNumeric, Overflow };
+
+ReadStatus ReadNumber(std::string_view text, double& value) noexcept
+{
+    NumberShape shape;
+    if (!ScanNumber(text, shape))
+        return ReadStatus::NotNumeric;
+    double magnitude = 0.0;
+    const auto [ptr, ec] = std::from_chars(shape.first, shape.last, magnitude);
+    if (ec == std::errc::result_out_of_range) {
+        // Out-of-range values lie beyond 1E+308 or below 1E-323: the order tells which.
+        const DecimalDigits decimal = ReadDecimalDigits(shape);
+        if (decimal.order <= 0)
+            magnitude = 0.0;
+        else if (IsWithinLargestWritten(decimal))
+            magnitude = std::numeric_limits<double>::max();
+        else
+            return ReadStatus::Overflow;
+    } else if (ec != std::errc() || ptr != shape.last) {
+        return ReadStatus::NotNumeric;  // unreachable for a text the scan accepted
+    }
+    value = shape.negative ? -magnitude : magnitude;
+    return ReadStatus::Ok;
+}
+
+}  // namespace
+
+bool IsNumericText(std::string_view text) noexcept
+{
+    double ignored = 0.0;
+    return ReadNumber(text, ignored) == ReadStatus::Ok;
+}
+
+double TextToNumber(std::string_view text)
+{
+    double value = 0.0;
+    switch (ReadNumber(text, value)) {
+    case ReadStatus::Ok:
+        return value;
+    case ReadStatus::Overflow:
+        throw NumericFailure(NumericFailureKind::Overflow);
+    case ReadStatus::NotNumeric:
+        break;
+    }
+    throw NumericFailure(NumericFailureKind::NotNumeric);
+}
+
+std::size_t NumberToChars(double value, char* out) noexcept
+{
+    if (value == 0.0) {  // also negative zero, which "%.15G" would write "-0"
+        out[0] = '0';
+        return 1;
+    }
+    constexpr int kSignificantDigits = 15;
+    // to_chars with a precision is "%.15g" exactly: the exact binary value rounded,
+    // ties to even, trailing zeros dropped, two or more exponent digits.
+    const auto result = std::to_chars(out, out + kNumberTextCapacity, value,
+                                      std::chars_format::general, kSignificantDigits);
+    for (char* p = out; p != result.ptr; ++p) {
+        if (*p == 'e')
+            *p = 'E';
+    }
+    return static_cast<std::size_t>(result.ptr - out);
+}
+
+std::string NumberToText(double value)
+{
+    char buffer[kNumberTextCapacity];
+    return std::string(buffer, NumberToChars(value, buffer));
+}
+
+void AssignNumberText(double value, std::string& out)
+{
+    char buffer[kNumberTextCapacity];
+    out.assign(buffer, NumberToChars(value, buffer));
+}
+
+}  // namespace sonavista

@@ -1,0 +1,47 @@
+#pragma once
+
+// The rules by which the program turns texts into numbers and numbers into texts.
+// Every digit the user sees passes through here, so reading is correctly rounded and
+// writing rounds the exact binary value to 15 significant digits.
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace sonavista {
+
+enum class NumericFailureKind { NotNumeric, Overflow, DivisionByZero, InvalidOperation };
+
+// Raised by a conversion or an arithmetic step that cannot give a finite number.
+class NumericFailure : public std::exception {
+public:
+    explicit NumericFailure(NumericFailureKind kind) noexcept : Kind(kind) {}
+    const char* what() const noexcept override;
+
+    NumericFailureKind Kind;
+};
+
+// True exactly when TextToNumber reads the text without failure.
+bool IsNumericText(std::string_view text) noexcept;
+
+// Accepts: spaces, an optional sign, digits with at most one '.', an optional exponent
+// ("E" or "e", optional sign, digits), spaces. Gives the nearest double (ties to even);
+// a magnitude too small for any double reads as zero of its sign.
+// Throws NumericFailure: NotNumeric for any other text, Overflow beyond the largest double.
+double TextToNumber(std::string_view text);
+
+// Longest text NumberToChars writes: "-1.79769313486232E+308" is 22 characters.
+inline constexpr std::size_t kNumberTextCapacity = 32;
+
+// Writes a finite number the way "%.15G" does, with "0" for negative zero.
+// Positional from 1E-04 up to but not including 1E+15, scientific elsewhere.
+// `out` must hold kNumberTextCapacity characters; returns the length written.
+std::size_t NumberToChars(double value, char* out) noexcept;
+
+std::string NumberToText(double value);
+
+// Same as NumberToText, reusing the capacity `out` already has.
+void AssignNumberText(double value, std::string& out);
+
+}  // namespace sonavista

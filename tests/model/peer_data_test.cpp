@@ -1,0 +1,54 @@
+// Checks reading against public decimal-to-double test data, when the team's shared folder
+// is beside the checkout; skipped elsewhere.
+
+#include "model/numeric_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+
+namespace sonavista {
+namespace {
+
+TEST(PeerData, ReadsEveryTextToItsExactDouble)
+{
+    const std::filesystem::path folder = SONAVISTA_PEER_DATA_DIR;
+    if (!std::filesystem::is_directory(folder))
+        GTEST_SKIP() << "no peer data at " << folder;
+    constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000;
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        std::ifstream file(entry.path());
+        std::string line;
+        while (std::getline(file, line)) {
+            // "f16 f32 f64 text": the double's bits are columns 14 to 29
+            ASSERT_GT(line.size(), 31u) << line;
+            const std::uint64_t bits = std::stoull(line.substr(14, 16), nullptr, 16);
+            const std::string text = line.substr(31);
+            SCOPED_TRACE(entry.path().filename().string() + ": " + text);
+            if (bits == kInfinityBits) {
+                // beyond the largest double: an overflow, except up to "1.79769313486232E+308",
+                // which reads as the largest double
+                try {
+                    EXPECT_EQ(TextToNumber(text), std::numeric_limits<double>::max());
+                } catch (const NumericFailure& failure) {
+                    EXPECT_EQ(failure.Kind, NumericFailureKind::Overflow);
+                }
+            } else {
+                ASSERT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(text)), bits);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50'000);
+}
+
+}  // namespace
+}  // namespace sonavista
