@@ -1,0 +1,241 @@
+// The measurement window: its layout, Configure and its check of the entries.
+
+#include "ui/measurement/measurement_window.h"
+#include "ui/results/results_window.h"
+#include "ui/startup/window_registry.h"
+#include "window_test_support.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+using namespace sonavista::ui;
+using namespace sonavista::ui::testing;
+
+using Entries = QStringList;
+
+class MeasurementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void controlsSitWhereDesigned_data();
+    void controlsSitWhereDesigned();
+    void tabGoesFromDepthToConfigureToStandingHeight();
+    void configureChecksTheEntriesInOrder_data();
+    void configureChecksTheEntriesInOrder();
+    void configureShowsTheErrorBoxOncePerFailingClick();
+    void configureLeavesAnOpenResultsWindowAloneOnBadEntries();
+    void typicalRunsShowTheWorkedExamples_data();
+    void typicalRunsShowTheWorkedExamples();
+    void configureAfterClosingTheResultsStartsAFreshWindow();
+
+private:
+    void enter(const Entries& entries);
+    void clickConfigure();
+
+    std::unique_ptr<WindowRegistry> windows_;
+    MeasurementWindow* form1_ = nullptr;
+};
+
+void MeasurementTest::init()
+{
+    windows_ = std::make_unique<WindowRegistry>();
+    windows_->start();
+    form1_ = windows_->existingMeasurementWindow();
+    Tick(form1_, "Timer1");
+}
+
+void MeasurementTest::cleanup() { windows_.reset(); }
+
+void MeasurementTest::enter(const Entries& entries)
+{
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+    for (int i = 0; i < entries.size(); ++i)
+        Type(form1_, names[i], entries[i]);
+}
+
+void MeasurementTest::clickConfigure() { QTest::mouseClick(Child(form1_, "Command1"), Qt::LeftButton); }
+
+void MeasurementTest::controlsSitWhereDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("picture") << "Image1" << QRect(40, 16, 368, 278) << QString();
+    QTest::newRow("Configure") << "Command1" << QRect(248, 256, 153, 33) << "Configure";
+    QTest::newRow("heading") << "Label1" << QRect(40, 304, 193, 25) << "Room Measurement";
+    QTest::newRow("width caption") << "Label2(0)" << QRect(40, 336, 201, 25) << "0-X (Left To Right) :";
+    QTest::newRow("width") << "Text1" << QRect(232, 336, 105, 25) << "0";
+    QTest::newRow("width unit") << "Label5" << QRect(344, 336, 57, 25) << "inches";
+    QTest::newRow("depth caption") << "Label3" << QRect(40, 368, 193, 25) << "0-Z (Front to Back) :";
+    QTest::newRow("ceiling caption") << "Label2(3)" << QRect(40, 464, 201, 41) << "Height from Floor to Ceiling :";
+    QTest::newRow("ceiling") << "Text5" << QRect(232, 464, 105, 25) << "0";
+    QTest::newRow("ceiling unit") << "Label6(3)" << QRect(344, 464, 57, 25) << "inches";
+    QTest::newRow("banner") << "Label4" << QRect(333, 512, 945, 25) << QString();
+}
+
+void MeasurementTest::controlsSitWhereDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QFETCH(QString, caption);
+    const QWidget* control = Child(form1_, name.toLatin1().constData());
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->geometry(), pixels);
+    if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr && !caption.isEmpty())
+        QCOMPARE(label->text(), caption);
+    if (const auto* entry = qobject_cast<const QLineEdit*>(control))
+        QCOMPARE(entry->text(), caption);
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(0, 255, 0));
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    }
+}
+
+void MeasurementTest::tabGoesFromDepthToConfigureToStandingHeight()
+{
+    QCOMPARE(form1_->focusWidget(), Child(form1_, "Text1"));
+    form1_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1_));
+    const char* order[] = {"Text1", "Text2", "Command1", "Text3", "Text4", "Text5", "Text1"};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QCOMPARE(QApplication::focusWidget(), Child(form1_, order[i]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), Child(form1_, "Text1"));
+}
+
+void MeasurementTest::configureChecksTheEntriesInOrder_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<bool>("resultsOpen");
+    QTest::addColumn<QString>("result1Inches");
+    QTest::newRow("all zero") << Entries{"0", "0", "0", "0", "0"} << 0 << true << "0";
+    QTest::newRow("negative width") << Entries{"-144", "192", "70", "48", "96"} << 0 << true << "0";
+    QTest::newRow("depth letters") << Entries{"144", "abc", "70", "48", "96"} << 1 << false << "";
+    QTest::newRow("width and ceiling letters") << Entries{"x", "192", "70", "48", "y"} << 1 << false << "";
+    QTest::newRow("empty ceiling") << Entries{"144", "192", "70", "48", ""} << 1 << false << "";
+    QTest::newRow("comma decimal") << Entries{"144,5", "192", "70", "48", "96"} << 1 << false << "";
+    QTest::newRow("spaces around") << Entries{" 144 ", "192", "70", "48", "96"} << 0 << true << "40";
+    QTest::newRow("width too small to divide by") << Entries{"1e-323", "192", "70", "48", "96"} << 0 << true << "0";
+}
+
+void MeasurementTest::configureChecksTheEntriesInOrder()
+{
+    QFETCH(Entries, entries);
+    QFETCH(int, boxes);
+    QFETCH(bool, resultsOpen);
+    QFETCH(QString, result1Inches);
+    enter(entries);
+    MessageBoxWatcher watcher;
+    clickConfigure();
+    QCOMPARE(int(watcher.seen().size()), boxes);
+    for (const auto& box : watcher.seen()) {
+        QCOMPARE(box.title, QStringLiteral("ERROR Code B2FFF0"));
+        QCOMPARE(box.text, QStringLiteral("Enter Only Numbers"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.modal);
+    }
+    ResultsWindow* form2 = windows_->existingResultsWindow();
+    QCOMPARE(form2 != nullptr, resultsOpen);
+    if (form2 != nullptr) {
+        QVERIFY(form2->isVisible());
+        QCOMPARE(Caption(form2, "Label1(0)"), result1Inches);
+    }
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+    for (int i = 0; i < entries.size(); ++i)
+        QCOMPARE(Child<QLineEdit>(form1_, names[i])->text(), entries[i]);  // nothing typed is lost
+}
+
+void MeasurementTest::configureShowsTheErrorBoxOncePerFailingClick()
+{
+    MessageBoxWatcher watcher;
+    enter({"abc"});
+    clickConfigure();
+    clickConfigure();
+    QCOMPARE(int(watcher.seen().size()), 2);
+    enter({"144"});
+    clickConfigure();
+    QCOMPARE(int(watcher.seen().size()), 2);
+    enter({"1.2.3"});
+    clickConfigure();
+    QCOMPARE(int(watcher.seen().size()), 3);
+}
+
+void MeasurementTest::configureLeavesAnOpenResultsWindowAloneOnBadEntries()
+{
+    enter({"144", "192", "70", "48", "96"});
+    clickConfigure();
+    ResultsWindow* form2 = windows_->existingResultsWindow();
+    QCOMPARE(Caption(form2, "Label1(1)"), QStringLiteral("3.33333333333333"));
+    enter({"251", "oops"});
+    MessageBoxWatcher watcher;
+    clickConfigure();
+    QCOMPARE(int(watcher.seen().size()), 1);
+    QCOMPARE(windows_->existingResultsWindow(), form2);
+    QVERIFY(form2->isVisible());
+    QCOMPARE(Caption(form2, "Label1(0)"), QStringLiteral("40"));
+    QCOMPARE(Caption(form2, "Label1(1)"), QStringLiteral("3.33333333333333"));
+}
+
+void MeasurementTest::typicalRunsShowTheWorkedExamples_data()
+{
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("A") << Entries{"144", "192", "70", "48", "96"}
+                       << QStringList{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
+                                      "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"};
+    QTest::newRow("B") << Entries{"251", "209", "68", "45", "97"}
+                       << QStringList{"31.2307989613622", "2.60256658011351", "45.2846584939752",
+                                      "3.77372154116459", "70", "5.83333333333333", "188.538402077276",
+                                      "15.7115335064397", "20.461597922724", "1.705133160227"};
+    QTest::newRow("C") << Entries{"60", "200", "70", "48", "96"}
+                       << QStringList{"83.5224520712844", "6.9602043392737", "121.107555503362",
+                                      "10.0922962919469", "71.3333333333333", "5.94444444444444",
+                                      "-107.044904142569", "-8.92040867854742", "307.044904142569",
+                                      "25.5870753452141"};
+    QTest::newRow("D") << Entries{"0", "192", "70", "48", "96"}
+                       << QStringList{"0", "0", "0", "0", "71.3333333333333", "5.94444444444444", "0", "0", "192",
+                                      "16"};
+}
+
+void MeasurementTest::typicalRunsShowTheWorkedExamples()
+{
+    QFETCH(Entries, entries);
+    QFETCH(QStringList, shown);
+    enter(entries);
+    clickConfigure();
+    ResultsWindow* form2 = windows_->existingResultsWindow();
+    QVERIFY(form2 != nullptr);
+    QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("0"));  // Results 2 to 5 wait for the first tick
+    Tick(form2, "Timer1");
+    for (int k = 0; k < shown.size(); ++k)
+        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), shown[k]);
+}
+
+void MeasurementTest::configureAfterClosingTheResultsStartsAFreshWindow()
+{
+    enter({"144", "192", "70", "48", "96"});
+    clickConfigure();
+    Tick(windows_->existingResultsWindow(), "Timer1");
+    windows_->existingResultsWindow()->close();
+    FlushClosedWindows();
+    QCOMPARE(windows_->existingResultsWindow(), nullptr);
+
+    enter({"251"});
+    clickConfigure();
+    ResultsWindow* fresh = windows_->existingResultsWindow();
+    QVERIFY(fresh != nullptr && fresh->isVisible());
+    QVERIFY(IsCentredOnScreen(fresh));
+    QCOMPARE(Caption(fresh, "Label1(0)"), QStringLiteral("30.2165010535908"));
+    QCOMPARE(Caption(fresh, "Label1(2)"), QStringLiteral("0"));
+    QCOMPARE(Caption(fresh, "Label1(9)"), QStringLiteral("0"));
+}
+
+SONAVISTA_UI_TEST_MAIN(MeasurementTest)
+#include "measurement_test.moc"

@@ -1,0 +1,254 @@
+// The results window's refresh, its layout, the captions' wrapping and the banner.
+
+#include "ui/measurement/banner_ticker.h"
+#include "ui/measurement/measurement_window.h"
+#include "ui/results/results_window.h"
+#include "ui/startup/splash_window.h"
+#include "ui/startup/window_registry.h"
+#include "window_test_support.h"
+
+#include <QFontMetrics>
+
+#include <memory>
+
+using namespace sonavista::ui;
+using namespace sonavista::ui::testing;
+
+class ResultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refreshStopsAtTheStepThatReadsABadEntry_data();
+    void refreshStopsAtTheStepThatReadsABadEntry();
+    void resultsFollowTheEntriesWithoutConfigure();
+    void failingTicksChangeNothingElse();
+    void resultsWindowLayout();
+    void captionsWrapAsDesigned_data();
+    void captionsWrapAsDesigned();
+    void bannerRunsAndRestarts_data();
+    void bannerRunsAndRestarts();
+    void bannerWrapsAtOrBelowTheLimit();
+
+private:
+    void enter(const QStringList& entries);
+    ResultsWindow* configure();
+    QStringList shown() const;
+
+    std::unique_ptr<WindowRegistry> windows_;
+    MeasurementWindow* form1_ = nullptr;
+};
+
+void ResultsTest::init()
+{
+    windows_ = std::make_unique<WindowRegistry>();
+    windows_->start();
+    form1_ = windows_->existingMeasurementWindow();
+    Tick(form1_, "Timer1");
+}
+
+void ResultsTest::cleanup() { windows_.reset(); }
+
+void ResultsTest::enter(const QStringList& entries)
+{
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+    for (int i = 0; i < entries.size(); ++i)
+        Type(form1_, names[i], entries[i]);
+}
+
+ResultsWindow* ResultsTest::configure()
+{
+    QTest::mouseClick(Child(form1_, "Command1"), Qt::LeftButton);
+    return windows_->existingResultsWindow();
+}
+
+QStringList ResultsTest::shown() const
+{
+    QStringList texts;
+    for (int k = 0; k < 10; ++k)
+        texts << Caption(windows_->existingResultsWindow(), QStringLiteral("Label1(%1)").arg(k).toLatin1().constData());
+    return texts;
+}
+
+void ResultsTest::refreshStopsAtTheStepThatReadsABadEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("firstUnwritten");
+    QTest::newRow("standing height") << "Text3" << 4;
+    QTest::newRow("sitting height") << "Text4" << 4;
+    QTest::newRow("ceiling") << "Text5" << 4;
+    QTest::newRow("width") << "Text1" << 6;
+    QTest::newRow("depth") << "Text2" << 8;
+}
+
+void ResultsTest::refreshStopsAtTheStepThatReadsABadEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, firstUnwritten);
+    enter({"144", "192", "70", "48", "96"});
+    configure();
+    Type(form1_, entry.toLatin1().constData(), QString());  // emptied to be retyped
+    Tick(windows_->existingResultsWindow(), "Timer1");
+    const QStringList full{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
+                           "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"};
+    const QStringList texts = shown();
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(texts[k], k < firstUnwritten ? full[k] : QStringLiteral("0"));
+}
+
+void ResultsTest::resultsFollowTheEntriesWithoutConfigure()
+{
+    enter({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure();
+    Tick(form2, "Timer1");
+    enter({"150", "192", "71"});
+    Tick(form2, "Timer1");
+    QCOMPARE(shown(), (QStringList{"40", "3.33333333333333", "58", "4.83333333333333", "71.6666666666667",
+                                   "5.97222222222222", "70", "5.83333333333333", "122", "10.1666666666667"}));
+    QCOMPARE(Caption(form2, "Label1(5)"), QStringLiteral("5.97222222222222"));  // 71.6666666666667 / 12
+}
+
+void ResultsTest::failingTicksChangeNothingElse()
+{
+    enter({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure();
+    Tick(form2, "Timer1");
+    const QStringList before = shown();
+    Type(form1_, "Text3", QString());
+    Tick(form2, "Timer1", 100);
+    QCOMPARE(shown(), before);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(form1_->isVisible() && form2->isVisible());
+    QCOMPARE(Child<QLineEdit>(form1_, "Text3")->text(), QString());
+
+    Type(form1_, "Text3", QStringLiteral("76"));
+    Tick(form2, "Timer1");
+    QCOMPARE(Caption(form2, "Label1(4)"), QStringLiteral("73.3333333333333"));
+}
+
+void ResultsTest::resultsWindowLayout()
+{
+    ResultsWindow* form2 = configure();
+    const struct {
+        const char* name;
+        QRect pixels;
+    } controls[] = {
+        {"Label2(0)", {8, 24, 345, 17}},   {"Label1(0)", {8, 48, 169, 25}},   {"Label3(0)", {136, 48, 41, 33}},
+        {"Label1(1)", {184, 48, 177, 25}}, {"Label3(2)", {312, 48, 41, 33}},  {"Label2(1)", {8, 80, 369, 41}},
+        {"Label1(9)", {184, 320, 169, 25}}, {"Label2(6)", {8, 392, 345, 33}}, {"Image1", {400, 24, 124, 120}},
+        {"OLE1", {560, 24, 49, 41}},        {"Command1", {560, 64, 121, 33}}, {"Label2(7)", {560, 104, 169, 49}},
+        {"Image2", {400, 160, 300, 250}},
+    };
+    for (const auto& c : controls) {
+        const QWidget* control = Child(form2, c.name);
+        QVERIFY2(control != nullptr, c.name);
+        QCOMPARE(control->geometry(), c.pixels);
+    }
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), QStringLiteral("0"));
+    QCOMPARE(Caption(form2, "Label3(2)"), QStringLiteral("feet"));
+    QCOMPARE(Caption(form2, "Label3(1)"), QStringLiteral("inches"));
+    // A long value runs on under its unit label, which lies above it.
+    QCOMPARE(form2->childAt(150, 55), Child(form2, "Label3(0)"));
+    QCOMPARE(Child<QLabel>(form2, "Image2")->pixmap().size(), QSize(300, 250));
+    QCOMPARE(form2->focusWidget(), Child(form2, "Command1"));
+    QCOMPARE(Child<Ticker>(form2, "Timer1")->intervalMs(), timer_rates::kGranularityMs);
+}
+
+// The captions are laid out in the design font; each must break into the lines its box was
+// drawn for, so that nothing is cut off and no box shows a stray half line.
+void ResultsTest::captionsWrapAsDesigned_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("lines");
+    for (const char* name : {"Label1", "Label2(0)", "Label3", "Label2(1)", "Label2(2)", "Label5", "Label6(0)"})
+        QTest::newRow(name) << "Form1" << name << 1;
+    QTest::newRow("ceiling caption") << "Form1" << "Label2(3)" << 2;
+    QTest::newRow("Result 1 description") << "Form2" << "Label2(0)" << 1;
+    QTest::newRow("Result 2 description") << "Form2" << "Label2(1)" << 3;
+    QTest::newRow("Result 3 description") << "Form2" << "Label2(2)" << 1;
+    QTest::newRow("Result 4 description") << "Form2" << "Label2(3)" << 2;
+    QTest::newRow("Result 5 description") << "Form2" << "Label2(4)" << 2;
+    QTest::newRow("centre speaker note") << "Form2" << "Label2(5)" << 2;
+    QTest::newRow("subwoofer note") << "Form2" << "Label2(6)" << 2;
+    QTest::newRow("media player note") << "Form2" << "Label2(7)" << 3;
+    QTest::newRow("splash title") << "frmSplash" << "Label2(0)" << 2;
+    QTest::newRow("splash shadow") << "frmSplash" << "Label2(1)" << 2;
+}
+
+void ResultsTest::captionsWrapAsDesigned()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QFETCH(int, lines);
+    configure();
+    const QWidget* owner = window == "Form1"   ? static_cast<QWidget*>(form1_)
+                           : window == "Form2" ? static_cast<QWidget*>(windows_->existingResultsWindow())
+                                               : static_cast<QWidget*>(windows_->existingSplashWindow());
+    const QLabel* caption = Child<QLabel>(owner, label.toLatin1().constData());
+    QVERIFY(caption != nullptr);
+    QCOMPARE(caption->font().family(), QStringLiteral("Tahoma"));
+    QVERIFY(caption->font().bold());
+    const QFontMetrics metrics(caption->font());
+    const int textHeight = caption->heightForWidth(caption->width());
+    QCOMPARE(textHeight / metrics.lineSpacing(), lines);
+    QVERIFY2(textHeight <= caption->height() + metrics.descent(),
+             qPrintable(QStringLiteral("%1 px of text in a %2 px box").arg(textHeight).arg(caption->height())));
+}
+
+void ResultsTest::bannerRunsAndRestarts_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("pixelX");
+    QTest::newRow("first tick") << 1 << 4990 / 15;
+    QTest::newRow("just above the limit") << 1799 << -866;  // -12990 twips
+    QTest::newRow("wrap") << 1800 << 7000 / 15;
+    QTest::newRow("a full cycle later") << 3800 << 7000 / 15;
+    QTest::newRow("one step after the restart") << 1801 << 6990 / 15;
+}
+
+void ResultsTest::bannerRunsAndRestarts()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, pixelX);
+    const QLabel* banner = Child<QLabel>(form1_, "Label4");
+    QVERIFY(banner->text().startsWith(
+        "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
+        "Give Feedback to "));
+    QCOMPARE(banner->x(), 5000 / 15);
+    QCOMPARE(Child<Ticker>(form1_, "Timer2")->intervalMs(), timer_rates::kGranularityMs);
+    Tick(form1_, "Timer2", ticks);
+    QCOMPARE(banner->x(), pixelX);
+    QCOMPARE(banner->y(), 7680 / 15);
+}
+
+void ResultsTest::bannerWrapsAtOrBelowTheLimit()
+{
+    BannerTicker banner;
+    const struct {
+        int before;
+        int after;
+    } cases[] = {{5000, 4990}, {-12980, -12990}, {-12990, 7000}, {-20000, 7000}, {7000, 6990}};
+    for (const auto& c : cases) {
+        banner.setPositionTwips(c.before);
+        banner.tick();
+        QCOMPARE(banner.positionTwips(), c.after);
+    }
+    banner.start();
+    int wraps = 0;
+    int lastWrap = 0;
+    for (int tick = 1; tick <= 6000; ++tick) {
+        banner.tick();
+        if (banner.positionTwips() == BannerTicker::kRestartTwips) {
+            QCOMPARE(tick, wraps == 0 ? 1800 : lastWrap + 2000);
+            lastWrap = tick;
+            ++wraps;
+        }
+    }
+    QCOMPARE(wraps, 3);
+}
+
+SONAVISTA_UI_TEST_MAIN(ResultsTest)
+#include "results_test.moc"

@@ -1,0 +1,213 @@
+// Start-up, the splash, and when the program ends.
+
+#include "ui/measurement/measurement_window.h"
+#include "ui/results/results_window.h"
+#include "ui/startup/splash_window.h"
+#include "ui/startup/window_registry.h"
+#include "window_test_support.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+
+using namespace sonavista::ui;
+using namespace sonavista::ui::testing;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startShowsOnlyTheSplashUntilTheFirstTick();
+    void characterKeysCloseTheSplash_data();
+    void characterKeysCloseTheSplash();
+    void otherKeysAndClicksLeaveTheSplash_data();
+    void otherKeysAndClicksLeaveTheSplash();
+    void programEndsWhenNeitherWindowRemains_data();
+    void programEndsWhenNeitherWindowRemains();
+    void refreshBringsTheMeasurementWindowBack();
+    void windowsHaveTheirDesignedKinds();
+};
+
+void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
+{
+    WindowRegistry windows;
+    windows.start();
+    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    SplashWindow* splash = windows.existingSplashWindow();
+    QVERIFY(form1 != nullptr && splash != nullptr);
+    QVERIFY(!form1->isVisible());
+    QVERIFY(splash->isVisible());
+    QVERIFY(IsCentredOnScreen(splash));
+    QCOMPARE(windows.existingResultsWindow(), nullptr);
+
+    const Ticker* startup = Child<Ticker>(form1, "Timer1");
+    QCOMPARE(startup->intervalMs(), 5000);
+    Tick(form1, "Timer1");
+    QVERIFY(form1->isVisible());
+    QVERIFY(!splash->isVisible());
+
+    Tick(form1, "Timer1", 3);  // later ticks change nothing
+    QVERIFY(form1->isVisible());
+    QVERIFY(!splash->isVisible());
+    QCOMPARE(windows.existingSplashWindow(), splash);
+}
+
+void StartupTest::characterKeysCloseTheSplash_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    QTest::newRow("letter") << int(Qt::Key_Q);
+    QTest::newRow("digit") << int(Qt::Key_7);
+}
+
+void StartupTest::characterKeysCloseTheSplash()
+{
+    QFETCH(int, key);
+    WindowRegistry windows;
+    windows.start();
+    QTest::keyClick(windows.existingSplashWindow(), Qt::Key(key));
+    FlushClosedWindows();
+    QCOMPARE(windows.existingSplashWindow(), nullptr);
+    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    QVERIFY(!form1->isVisible());  // nothing on screen until the first tick
+
+    Tick(form1, "Timer1", 2);
+    QVERIFY(form1->isVisible());
+    QCOMPARE(windows.existingSplashWindow(), nullptr);  // not brought back by the ticks
+}
+
+void StartupTest::otherKeysAndClicksLeaveTheSplash_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("arrow") << int(Qt::Key_Left);
+    QTest::newRow("function key") << int(Qt::Key_F1);
+    QTest::newRow("Shift") << int(Qt::Key_Shift);
+    QTest::newRow("Ctrl") << int(Qt::Key_Control);
+    QTest::newRow("mouse click") << 0;
+}
+
+void StartupTest::otherKeysAndClicksLeaveTheSplash()
+{
+    QFETCH(int, key);
+    WindowRegistry windows;
+    windows.start();
+    SplashWindow* splash = windows.existingSplashWindow();
+    if (key == 0) {
+        QTest::mouseClick(splash, Qt::LeftButton);
+        QTest::mouseClick(Child(splash, "Image2"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(splash, Qt::Key(key));
+    }
+    FlushClosedWindows();
+    QCOMPARE(windows.existingSplashWindow(), splash);
+    QVERIFY(splash->isVisible());
+}
+
+void StartupTest::programEndsWhenNeitherWindowRemains_data()
+{
+    QTest::addColumn<bool>("openResults");
+    QTest::addColumn<bool>("resultsClosedFirst");
+    QTest::newRow("measurement window alone") << false << false;
+    QTest::newRow("results, then measurement") << true << true;
+    QTest::newRow("measurement, then results") << true << false;
+}
+
+void StartupTest::programEndsWhenNeitherWindowRemains()
+{
+    QFETCH(bool, openResults);
+    QFETCH(bool, resultsClosedFirst);
+    WindowRegistry windows;
+    QSignalSpy ended(&windows, &WindowRegistry::programEnded);
+    windows.start();
+    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    Tick(form1, "Timer1");
+    if (openResults)
+        QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
+    QPointer<ResultsWindow> form2 = windows.existingResultsWindow();
+    QCOMPARE(form2 != nullptr, openResults);
+
+    if (!openResults) {
+        form1->close();
+    } else if (resultsClosedFirst) {
+        form2->close();
+        QCOMPARE(ended.count(), 0);
+        form1->close();
+    } else {
+        form1->close();
+        QCOMPARE(ended.count(), 0);
+        form2->close();
+    }
+    QCOMPARE(ended.count(), 1);
+    FlushClosedWindows();
+    QCOMPARE(windows.existingSplashWindow(), nullptr);  // no invisible window remains
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void StartupTest::refreshBringsTheMeasurementWindowBack()
+{
+    WindowRegistry windows;
+    QSignalSpy ended(&windows, &WindowRegistry::programEnded);
+    windows.start();
+    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    Tick(form1, "Timer1");
+    Type(form1, "Text1", QStringLiteral("144"));
+    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
+    ResultsWindow* form2 = windows.existingResultsWindow();
+    QVERIFY(form2 != nullptr);
+
+    form1->close();
+    FlushClosedWindows();
+    QCOMPARE(windows.existingMeasurementWindow(), nullptr);
+    QCOMPARE(ended.count(), 0);
+
+    Tick(form2, "Timer1");
+    MeasurementWindow* again = windows.existingMeasurementWindow();
+    QVERIFY(again != nullptr);
+    QVERIFY(!again->isVisible());
+    QVERIFY(windows.existingSplashWindow() != nullptr && windows.existingSplashWindow()->isVisible());
+    for (const char* entry : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        QCOMPARE(Child<QLineEdit>(again, entry)->text(), QStringLiteral("0"));
+    QCOMPARE(Child(again, "Label4")->x(), 5000 / 15);  // the load steps ran again
+
+    Tick(again, "Timer1");
+    QVERIFY(again->isVisible());
+    QVERIFY(!windows.existingSplashWindow()->isVisible());
+    QCOMPARE(ended.count(), 0);
+}
+
+void StartupTest::windowsHaveTheirDesignedKinds()
+{
+    WindowRegistry windows;
+    windows.start();
+    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
+    const QWidget* form2 = windows.existingResultsWindow();
+    const QWidget* splash = windows.existingSplashWindow();
+
+    const struct {
+        const QWidget* window;
+        QSize client;
+        QString title;
+    } expected[] = {{form1, {449, 541}, QStringLiteral("Quorvalent Sonavista")},
+                    {form2, {734, 444}, QStringLiteral("Result")}};
+    for (const auto& e : expected) {
+        QCOMPARE(e.window->size(), e.client);
+        QCOMPARE(e.window->minimumSize(), e.window->maximumSize());
+        QCOMPARE(e.window->windowTitle(), e.title);
+        const Qt::WindowFlags flags = e.window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);  // no taskbar entry
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    }
+    QVERIFY(!form1->windowIcon().isNull());
+
+    QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(splash->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QCOMPARE(Child(splash, "client")->size(), QSize(492, 283));
+    QCOMPARE(splash->minimumSize(), splash->maximumSize());
+}
+
+SONAVISTA_UI_TEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,121 @@
+#pragma once
+
+// Shared ground of the window tests: manual time, the design font, and helpers that reach
+// the real widgets by their design names.
+
+#include "ui/common/design_font.h"
+#include "ui/common/ticker.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace sonavista::ui::testing {
+
+template <typename T = QWidget>
+T* Child(const QObject* window, const char* name)
+{
+    return window == nullptr ? nullptr : window->findChild<T*>(QString::fromLatin1(name));
+}
+
+inline QString Caption(const QObject* window, const char* name)
+{
+    const QLabel* label = Child<QLabel>(window, name);
+    return label == nullptr ? QStringLiteral("<no %1>").arg(QString::fromLatin1(name)) : label->text();
+}
+
+// Steps a window's timer by hand, as that many ticks of real time would.
+inline void Tick(const QObject* window, const char* timerName, int times = 1)
+{
+    Ticker* ticker = Child<Ticker>(window, timerName);
+    QVERIFY2(ticker != nullptr, timerName);
+    for (int i = 0; i < times; ++i)
+        ticker->tick();
+}
+
+// Replaces an entry's text by typing, as the user would.
+inline void Type(const QObject* window, const char* entryName, const QString& text)
+{
+    QLineEdit* entry = Child<QLineEdit>(window, entryName);
+    QVERIFY2(entry != nullptr, entryName);
+    entry->selectAll();
+    QTest::keyClick(entry, Qt::Key_Delete);
+    QTest::keyClicks(entry, text);
+}
+
+// Centred on the screen, to the pixel that an odd size leaves over.
+inline bool IsCentredOnScreen(const QWidget* window)
+{
+    const QPoint offset = window->geometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    return offset.manhattanLength() <= 2;
+}
+
+// Lets Qt delete the windows that were closed.
+inline void FlushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Answers every modal message box that comes up while it lives, and remembers what each said.
+class MessageBoxWatcher {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        bool modal;
+    };
+
+    MessageBoxWatcher()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
+            box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->reject();
+        });
+        poll_.start(5);
+    }
+
+    const std::vector<Seen>& seen() const { return seen_; }
+
+private:
+    QTimer poll_;
+    std::vector<Seen> seen_;
+};
+
+// The set-up every window test shares: no real timers, the design font, the program's style.
+inline void PrepareApplication()
+{
+    // The offscreen platform cannot raise windows and says so on every raise().
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+        if (!message.contains(QLatin1String("does not support raise")))
+            standard(type, context, message);
+    });
+    Ticker::setManualTime(true);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterDesignFont();
+}
+
+}  // namespace sonavista::ui::testing
+
+#define SONAVISTA_UI_TEST_MAIN(TestClass)                       \
+    int main(int argc, char* argv[])                            \
+    {                                                           \
+        QApplication app(argc, argv);                           \
+        sonavista::ui::testing::PrepareApplication();           \
+        TestClass test;                                         \
+        return QTest::qExec(&test, argc, argv);                 \
+    }

@@ -1,0 +1,57 @@
+#include "ui/common/control_spec.h"
+
+#include "ui/common/design_font.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+namespace sonavista::ui {
+
+QLabel* MakeLabel(const LabelSpec& spec, QWidget* parent)
+{
+    auto* label = new QLabel(spec.caption, parent);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(spec.rect.toPixels());
+    label->setFont(DesignFont(spec.fontPoints));
+    label->setWordWrap(true);
+    label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, spec.textColour);
+    palette.setColor(QPalette::Window, colour::kBlack);
+    label->setPalette(palette);
+    label->setAutoFillBackground(spec.opaque);
+    return label;
+}
+
+void MakeLabels(std::span<const LabelSpec> specs, QWidget* parent)
+{
+    for (const LabelSpec& spec : specs)
+        MakeLabel(spec, parent);
+}
+
+QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,
+                    QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(rect.toPixels());
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(stretched);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setFixedSize(TwipsToPixels(widthTwips), TwipsToPixels(heightTwips));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour::kBlack);
+    palette.setColor(QPalette::WindowText, colour::kGreen);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+}  // namespace sonavista::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+// Controls are built from tables that read like the window's design: one row a label.
+
+#include "ui/common/twips.h"
+
+#include <QColor>
+#include <QString>
+
+#include <span>
+
+class QLabel;
+class QWidget;
+
+namespace sonavista::ui {
+
+namespace colour {
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kGreen{0, 255, 0};
+inline const QColor kRed{255, 0, 0};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kDarkBlue{0, 0, 192};
+inline const QColor kDarkRed{192, 0, 0};
+inline const QColor kSilver{192, 192, 192};
+}  // namespace colour
+
+struct LabelSpec {
+    const char* name;  // the objectName, e.g. "Label2(3)"
+    TwipsRect rect;
+    QString caption;
+    QColor textColour;
+    double fontPoints;
+    bool opaque = true;  // an opaque label fills its box with black first
+    bool centred = false;
+};
+
+// A label that wraps at word boundaries inside its box and cuts off what does not fit below.
+QLabel* MakeLabel(const LabelSpec& spec, QWidget* parent);
+
+void MakeLabels(std::span<const LabelSpec> specs, QWidget* parent);
+
+// A picture view: natural size, or stretched to its box.
+QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,
+                    QWidget* parent);
+
+// A top-level window with a black client area of a fixed size in twips.
+void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips);
+
+}  // namespace sonavista::ui

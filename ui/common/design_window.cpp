@@ -1,0 +1,39 @@
+#include "ui/common/design_window.h"
+
+#include "ui/common/control_spec.h"
+#include "ui/common/ticker.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+
+namespace sonavista::ui {
+
+DesignWindow::DesignWindow(const char* name, int widthTwips, int heightTwips, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
+{
+    SetUpFixedWindow(this, name, widthTwips, heightTwips);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void DesignWindow::showCentred()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    }
+    show();
+}
+
+void DesignWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    for (Ticker* ticker : findChildren<Ticker*>())
+        ticker->stop();
+    emit closing();
+}
+
+}  // namespace sonavista::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QObject>
+#include <QString>
+
+#include <algorithm>
+
+namespace sonavista::ui {
+
+// Every timer of the program, in one place.
+namespace timer_rates {
+// Timers asked for less tick at the program's granularity, a common desktop timer
+// granularity: the banner then moves at a readable pace (2000 ticks a cycle, 32 s) and the
+// results follow typing within a frame.
+inline constexpr int kGranularityMs = 16;
+inline constexpr int kStartupMs = 5000;  // the measurement window's start-up timer
+inline constexpr int kBannerMs = 1;      // the banner's timer
+inline constexpr int kRefreshMs = 1;     // the results window's refresh timer
+
+constexpr int EffectiveIntervalMs(int requestedMs) { return std::max(requestedMs, kGranularityMs); }
+}  // namespace timer_rates
+
+// A periodic timer owned by a window, running from its creation until it is stopped or its
+// window goes. Its objectName is the design's timer name ("Timer1"). Tests switch the
+// whole program to manual time and step the ticks themselves with tick().
+class Ticker : public QObject {
+    Q_OBJECT
+
+public:
+    Ticker(const char* name, int requestedIntervalMs, QObject* owner);
+
+    int requestedIntervalMs() const { return requestedIntervalMs_; }
+    int intervalMs() const { return timer_rates::EffectiveIntervalMs(requestedIntervalMs_); }
+    bool isRunning() const { return running_; }
+
+    void stop();
+    // One tick, now, as the timer would deliver it; nothing happens once stopped.
+    void tick();
+
+    // With manual time, tickers start no real timer; ticks come only from tick().
+    static void setManualTime(bool manual);
+
+signals:
+    void ticked();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    int requestedIntervalMs_;
+    bool running_ = true;
+    QBasicTimer timer_;
+};
+
+}  // namespace sonavista::ui

@@ -1,0 +1,174 @@
+#include "ui/measurement/measurement_window.h"
+
+#include "model/numeric_text.h"
+#include "ui/common/control_spec.h"
+#include "ui/common/design_font.h"
+#include "ui/common/ticker.h"
+#include "ui/results/results_window.h"
+#include "ui/startup/window_registry.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+
+namespace sonavista::ui {
+
+namespace {
+
+constexpr int kClientWidthTwips = 6735;
+constexpr int kClientHeightTwips = 8115;
+constexpr double kCaptionPoints = 12;
+constexpr double kBannerPoints = 8.25;
+
+// The feedback address closes the banner text.
+const QString kBannerText = QStringLiteral(
+    "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
+    "Give Feedback to feedback@sonavista.org");
+
+const LabelSpec kLabels[] = {
+    {"Label1", {600, 4560, 2895, 375}, QStringLiteral("Room Measurement"), colour::kGreen, kCaptionPoints},
+    {"Label2(0)", {600, 5040, 3015, 375}, QStringLiteral("0-X (Left To Right) :"), colour::kGreen, kCaptionPoints},
+    {"Label5", {5160, 5040, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
+    {"Label3", {600, 5520, 2895, 375}, QStringLiteral("0-Z (Front to Back) :"), colour::kGreen, kCaptionPoints},
+    {"Label6(0)", {5160, 5520, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
+    {"Label2(1)", {600, 6000, 3015, 375}, QStringLiteral("Your Height Standing :"), colour::kGreen, kCaptionPoints},
+    {"Label6(1)", {5160, 6000, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
+    {"Label2(2)", {600, 6480, 3015, 375}, QStringLiteral("Your Height Sitting :"), colour::kGreen, kCaptionPoints},
+    {"Label6(2)", {5160, 6480, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
+    {"Label2(3)", {600, 6960, 3015, 615}, QStringLiteral("Height from Floor to Ceiling :"), colour::kGreen,
+     kCaptionPoints},
+    {"Label6(3)", {5160, 6960, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
+};
+
+// The stored left of -7560 is replaced by the start position before the window first shows.
+const LabelSpec kBannerSpec{"Label4", {BannerTicker::kStartTwips, 7680, 14175, 375}, kBannerText, colour::kRed,
+                            kBannerPoints};
+
+struct EntrySpec {
+    const char* name;
+    TwipsRect rect;
+};
+
+// In the order of EntryTexts: width, depth, standing, sitting, ceiling.
+const EntrySpec kEntries[] = {
+    {"Text1", {3480, 5040, 1575, 375}}, {"Text2", {3480, 5520, 1575, 375}}, {"Text3", {3480, 6000, 1575, 375}},
+    {"Text4", {3480, 6480, 1575, 375}}, {"Text5", {3480, 6960, 1575, 375}},
+};
+
+const TwipsRect kRoomPictureRect{600, 240, 5520, 4170};
+const TwipsRect kConfigureRect{3720, 3840, 2295, 495};
+
+// Modal; the answer does not matter.
+void ShowEntryError(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR Code B2FFF0"), QStringLiteral("Enter Only Numbers"),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::string* EntryField(EntryTexts& entries, int index)
+{
+    std::string* const fields[] = {&entries.Text1, &entries.Text2, &entries.Text3, &entries.Text4, &entries.Text5};
+    return fields[index];
+}
+
+}  // namespace
+
+MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
+    : DesignWindow("Form1", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), registry_(registry)
+{
+    setWindowTitle(QStringLiteral("Quorvalent Sonavista"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/no_smoking.ico")));
+
+    // Created bottom to top: the picture and the labels first, so that the button and the
+    // entries lie above them where the boxes overlap.
+    MakePicture("Image1", kRoomPictureRect, QStringLiteral(":/assets/room_corner.jpg"), true, this);
+    MakeLabels(kLabels, this);
+    banner_ = MakeLabel(kBannerSpec, this);
+    banner_->setWordWrap(false);
+
+    for (int i = 0; i < static_cast<int>(entryFields_.size()); ++i) {
+        auto* field = new QLineEdit(QStringLiteral("0"), this);
+        field->setObjectName(QString::fromLatin1(kEntries[i].name));
+        field->setGeometry(kEntries[i].rect.toPixels());
+        connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) { entryEdited(i, text); });
+        entryFields_[static_cast<std::size_t>(i)] = field;
+    }
+
+    auto* configure = new QPushButton(QStringLiteral("Configure"), this);
+    configure->setObjectName(QStringLiteral("Command1"));
+    configure->setGeometry(kConfigureRect.toPixels());
+    configure->setFont(DesignFont(kCaptionPoints));
+    configure->setAutoDefault(false);
+    QPalette buttonPalette = configure->palette();
+    buttonPalette.setColor(QPalette::Button, colour::kGreen);
+    configure->setPalette(buttonPalette);
+    connect(configure, &QPushButton::clicked, this, &MeasurementWindow::configureClicked);
+
+    // Configure comes between the depth and the standing height.
+    QWidget::setTabOrder(entryFields_[0], entryFields_[1]);
+    QWidget::setTabOrder(entryFields_[1], configure);
+    QWidget::setTabOrder(configure, entryFields_[2]);
+    QWidget::setTabOrder(entryFields_[2], entryFields_[3]);
+    QWidget::setTabOrder(entryFields_[3], entryFields_[4]);
+    entryFields_[0]->setFocus();
+
+    auto* startup = new Ticker("Timer1", timer_rates::kStartupMs, this);
+    connect(startup, &Ticker::ticked, this, &MeasurementWindow::startupTicked);
+    auto* bannerTimer = new Ticker("Timer2", timer_rates::kBannerMs, this);
+    connect(bannerTimer, &Ticker::ticked, this, &MeasurementWindow::bannerTicked);
+}
+
+void MeasurementWindow::runLoadSteps()
+{
+    bannerPosition_.start();
+    placeBanner();
+    registry_.showSplash();
+}
+
+void MeasurementWindow::entryEdited(int index, const QString& text)
+{
+    *EntryField(entries_, index) = text.toStdString();
+}
+
+void MeasurementWindow::configureClicked()
+{
+    for (int i = 0; i < static_cast<int>(entryFields_.size()); ++i) {
+        if (!IsNumericText(*EntryField(entries_, i))) {
+            ShowEntryError(this);
+            return;
+        }
+    }
+    ResultsWindow& results = registry_.showResultsWindow();
+    try {
+        if (const auto result1 = ComputeResult1(entries_))
+            results.setResult1(result1->inches, result1->feet);
+    } catch (const NumericFailure&) {
+        // A width too small or too large to compute with: Result 1 keeps the texts it shows.
+    }
+}
+
+void MeasurementWindow::startupTicked()
+{
+    registry_.hideSplash();
+    show();
+}
+
+void MeasurementWindow::bannerTicked()
+{
+    bannerPosition_.tick();
+    placeBanner();
+}
+
+void MeasurementWindow::placeBanner()
+{
+    // A step is two thirds of a pixel: two of every three ticks move the label by one.
+    const int x = TwipsToPixels(bannerPosition_.positionTwips());
+    if (x != banner_->x())
+        banner_->move(x, banner_->y());
+}
+
+}  // namespace sonavista::ui

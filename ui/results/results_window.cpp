@@ -1,0 +1,145 @@
+#include "ui/results/results_window.h"
+
+#include "model/numeric_text.h"
+#include "ui/common/control_spec.h"
+#include "ui/common/design_font.h"
+#include "ui/common/ticker.h"
+#include "ui/measurement/measurement_window.h"
+#include "ui/results/package_box.h"
+#include "ui/startup/window_registry.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace sonavista::ui {
+
+namespace {
+
+constexpr int kClientWidthTwips = 11010;
+constexpr int kClientHeightTwips = 6660;
+constexpr double kLabelPoints = 8.25;
+constexpr double kButtonPoints = 12;
+
+LabelSpec Red(const char* name, TwipsRect rect, const char* caption)
+{
+    return {name, rect, QString::fromLatin1(caption), colour::kRed, kLabelPoints};
+}
+
+LabelSpec Unit(const char* name, TwipsRect rect, const char* caption)
+{
+    return {name, rect, QString::fromLatin1(caption), colour::kDarkBlue, kLabelPoints};
+}
+
+// Value labels first: each row's unit labels lie above the right-hand end of its values.
+const TwipsRect kValueRects[ResultTexts::kPlaceCount] = {
+    {120, 720, 2535, 375},  {2760, 720, 2655, 375},  {120, 1920, 2535, 375}, {2760, 1920, 2535, 375},
+    {120, 2760, 2535, 375}, {2760, 2760, 2535, 375}, {120, 3840, 2535, 375}, {2760, 3840, 2535, 375},
+    {120, 4800, 2535, 375}, {2760, 4800, 2535, 375},
+};
+
+const LabelSpec kLabels[] = {
+    Red("Label2(0)", {120, 360, 5175, 255}, "Distance of Rear Left/Rear Right with Respect to the wall"),
+    Red("Label2(1)", {120, 1200, 5535, 615},
+        "If One or both of the Rear Speakers side walls have an opening like windows or doors, or any "
+        "obstraction the adjusted distance with respect to the wall is:"),
+    Red("Label2(2)", {120, 2400, 5175, 255}, "Height of Front and Rear Speakers with respect to the floor"),
+    Red("Label2(3)", {120, 3240, 5175, 495},
+        "Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall "
+        "would be :"),
+    Red("Label2(4)", {120, 4320, 5175, 495},
+        "Diagonal Distance of The Front Left and Right Speakers with respect to the Seat Position."),
+    Red("Label2(5)", {120, 5280, 5175, 495},
+        "The Center Speaker is placed parallel to the front speakers and in the middle."),
+    Red("Label2(6)", {120, 5880, 5175, 495},
+        "The LFE(Subwoofer) can be placed anywhere in the room, it is not directional."),
+    Red("Label2(7)", {8400, 1560, 2535, 735},
+        "If Youre System Cannot Identify This File, Please Open with Media Player 9."),
+    Unit("Label3(0)", {2040, 720, 615, 495}, "inches"),
+    Unit("Label3(2)", {4680, 720, 615, 495}, "feet"),
+    Unit("Label3(1)", {2040, 1920, 615, 495}, "inches"),
+    Unit("Label3(3)", {4680, 1920, 615, 495}, "feet"),
+    Unit("Label3(4)", {2040, 2760, 615, 495}, "inches"),
+    Unit("Label3(5)", {4680, 2760, 615, 495}, "feet"),
+    Unit("Label3(6)", {2040, 3840, 615, 495}, "inches"),
+    Unit("Label3(7)", {4680, 3840, 615, 495}, "feet"),
+    Unit("Label3(8)", {2040, 4800, 615, 495}, "inches"),
+    Unit("Label3(9)", {4680, 4800, 615, 495}, "feet"),
+};
+
+const TwipsRect kSurroundPictureRect{6000, 360, 1860, 1800};
+const TwipsRect kDiagramRect{6000, 2400, 4500, 3750};
+const TwipsRect kPackageRect{8400, 360, 735, 615};
+const TwipsRect kTestSoundRect{8400, 960, 1815, 495};
+
+}  // namespace
+
+ResultsWindow::ResultsWindow(WindowRegistry& registry)
+    : DesignWindow("Form2", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), registry_(registry)
+{
+    setWindowTitle(QStringLiteral("Result"));
+    QPixmap noIcon(1, 1);
+    noIcon.fill(Qt::transparent);
+    setWindowIcon(QIcon(noIcon));
+
+    MakePicture("Image1", kSurroundPictureRect, QStringLiteral(":/assets/surround_set.jpg"), true, this);
+    MakePicture("Image2", kDiagramRect, QStringLiteral(":/assets/speaker_diagram.jpg"), false, this);
+
+    for (std::size_t place = 0; place < ResultTexts::kPlaceCount; ++place) {
+        const QByteArray name = "Label1(" + QByteArray::number(static_cast<int>(place)) + ')';
+        captions_[place] = results_[place];
+        valueLabels_[place] = MakeLabel({name.constData(), kValueRects[place], QString::fromStdString(results_[place]),
+                                         colour::kGreen, kLabelPoints},
+                                        this);
+    }
+    MakeLabels(kLabels, this);
+
+    auto* package = new PackageBox(this);
+    package->setGeometry(kPackageRect.toPixels());
+
+    auto* testSound = new QPushButton(QStringLiteral("Test Sound"), this);
+    testSound->setObjectName(QStringLiteral("Command1"));
+    testSound->setGeometry(kTestSoundRect.toPixels());
+    testSound->setFont(DesignFont(kButtonPoints));
+    testSound->setAutoDefault(false);
+    QPalette buttonPalette = testSound->palette();
+    buttonPalette.setColor(QPalette::Button, colour::kGreen);
+    testSound->setPalette(buttonPalette);
+    testSound->setFocus();
+
+    auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
+    connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
+}
+
+void ResultsWindow::setResult1(const std::string& inches, const std::string& feet)
+{
+    results_[0] = inches;
+    showPlace(0);
+    results_[1] = feet;
+    showPlace(1);
+}
+
+void ResultsWindow::refreshTicked()
+{
+    // Reading the entries brings the measurement window back if the user closed it.
+    const EntryTexts& entries = registry_.measurementWindow().entryTexts();
+    try {
+        RefreshResults(entries, results_);
+    } catch (const NumericFailure&) {
+        // An entry being retyped, or a result beyond the double range: the places before the
+        // failing step are new, the rest keep their texts until a tick completes.
+    }
+    for (std::size_t place = 2; place < ResultTexts::kPlaceCount; ++place)
+        showPlace(place);
+}
+
+void ResultsWindow::showPlace(std::size_t place)
+{
+    if (captions_[place] == results_[place])
+        return;
+    captions_[place] = results_[place];
+    valueLabels_[place]->setText(QString::fromStdString(results_[place]));
+}
+
+}  // namespace sonavista::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/placement.h"
+#include "ui/common/design_window.h"
+
+#include <array>
+#include <string>
+
+class QLabel;
+
+namespace sonavista::ui {
+
+class WindowRegistry;
+
+// Shows the five placement results in inches and feet beside the speaker diagram, and
+// recomputes Results 2 to 5 from the measurement window's entries on every refresh tick.
+class ResultsWindow : public DesignWindow {
+    Q_OBJECT
+
+public:
+    explicit ResultsWindow(WindowRegistry& registry);
+
+    // Configure's Result 1: inches into Label1(0), then feet into Label1(1).
+    void setResult1(const std::string& inches, const std::string& feet);
+
+    // The ten texts on display, place k being the caption of Label1(k).
+    const ResultTexts& shownResults() const { return results_; }
+
+private:
+    void refreshTicked();
+    void showPlace(std::size_t place);
+
+    WindowRegistry& registry_;
+    ResultTexts results_;
+    // What each value label shows, so that a tick rewrites only captions that changed.
+    std::array<std::string, ResultTexts::kPlaceCount> captions_;
+    std::array<QLabel*, ResultTexts::kPlaceCount> valueLabels_{};
+};
+
+}  // namespace sonavista::ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+namespace sonavista::ui {
+
+// Five seconds of title picture while the measurement window waits hidden. Any key that
+// types a character closes it at once; it has no title bar and cannot be moved.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    SplashWindow();
+
+    void showCentred();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace sonavista::ui
