@@ -1,11 +1,14 @@
 // Build-time tool: prepares the free Tahoma-metric face for the program's windows.
 //
-// The windows were laid out with the line height Windows gives Tahoma: its full ascent
-// plus descent, 19 pixels at 12 points. The free face carries two things that make Qt pack
-// wrapped lines closer than that: embedded bitmap strikes (at 11 and 16 pixels, the very
-// sizes the windows use, with 16-pixel lines), and the OS/2 flag that selects the shorter
-// typographic metrics. The copy hides the strikes, so text is drawn from the smooth
-// outlines at every size and screen density, and clears the flag.
+// The free face has Tahoma Bold's advance widths, so captions wrap where they were designed
+// to, but three things keep Qt from drawing it like the design:
+// - embedded bitmap strikes at 11 and 16 pixels, the very sizes the windows use, whose
+//   16-pixel line height packs wrapped lines closer than Windows does (19 pixels at
+//   12 points, the full ascent plus descent). The copy hides them, so text is drawn from
+//   the outlines at every size and screen density;
+// - the OS/2 flag that selects the shorter typographic metrics. The copy clears it;
+// - outlines as thin as a regular weight, marked bold. The copy marks the face regular, so
+//   that Qt emboldens the outlines when the windows ask for bold, keeping the advances.
 //
 // usage: prepare_design_font IN.ttf OUT.ttf
 
@@ -95,14 +98,23 @@ int main(int argc, char* argv[])
             std::copy_n(hidden, 4, font.begin() + static_cast<std::ptrdiff_t>(table.record));
     }
 
-    constexpr std::size_t kFsSelection = 62;
-    constexpr unsigned char kUseTypoMetricsLowByte = 0x80;
-    font.at(os2.offset + kFsSelection + 1) &= static_cast<unsigned char>(~kUseTypoMetricsLowByte);
+    constexpr std::size_t kWeightClass = 4;
+    constexpr unsigned char kRegularWeight[] = {0x01, 0x90};  // 400
+    std::copy_n(kRegularWeight, 2, font.begin() + static_cast<std::ptrdiff_t>(os2.offset + kWeightClass));
+    // fsSelection's low byte: REGULAR 0x40 set; BOLD 0x20 and USE_TYPO_METRICS 0x80 cleared.
+    constexpr std::size_t kFsSelectionLowByte = 63;
+    unsigned char& selection = font.at(os2.offset + kFsSelectionLowByte);
+    selection = static_cast<unsigned char>((selection & ~0xA0) | 0x40);
     Write32(font, os2.record + 4, Checksum(font, os2.offset, os2.length));
 
+    constexpr std::size_t kMacStyleLowByte = 45;
+    font.at(head.offset + kMacStyleLowByte) &= static_cast<unsigned char>(~0x01);  // not bold
+
+    // The head table's checksum leaves out its adjustment field, which is zeroed first.
     constexpr std::size_t kChecksumAdjustment = 8;
-    constexpr std::uint32_t kChecksumMagic = 0xB1B0AFBA;
     Write32(font, head.offset + kChecksumAdjustment, 0);
+    Write32(font, head.record + 4, Checksum(font, head.offset, head.length));
+    constexpr std::uint32_t kChecksumMagic = 0xB1B0AFBA;
     Write32(font, head.offset + kChecksumAdjustment, kChecksumMagic - Checksum(font, 0, font.size()));
 
     std::ofstream out(argv[2], std::ios::binary);

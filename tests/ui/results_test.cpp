@@ -7,6 +7,7 @@
 #include "ui/startup/window_registry.h"
 #include "window_test_support.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <memory>
@@ -189,8 +190,9 @@ void ResultsTest::captionsWrapAsDesigned()
                                                : static_cast<QWidget*>(windows_->existingSplashWindow());
     const QLabel* caption = Child<QLabel>(owner, label.toLatin1().constData());
     QVERIFY(caption != nullptr);
-    QCOMPARE(caption->font().family(), QStringLiteral("Tahoma"));
-    QVERIFY(caption->font().bold());
+    const QFontInfo resolved(caption->font());
+    QCOMPARE(resolved.family(), QStringLiteral("Tahoma"));
+    QVERIFY(resolved.bold());
     const QFontMetrics metrics(caption->font());
     const int textHeight = caption->heightForWidth(caption->width());
     QCOMPARE(textHeight / metrics.lineSpacing(), lines);
