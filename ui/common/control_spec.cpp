@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace sonavista::ui {
 
@@ -41,6 +42,20 @@ QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& reso
     picture->setScaledContents(stretched);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
+}
+
+QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QString& caption, QWidget* parent)
+{
+    constexpr double kButtonPoints = 12;
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect.toPixels());
+    button->setFont(DesignFont(kButtonPoints));
+    button->setAutoDefault(false);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour::kGreen);
+    button->setPalette(palette);
+    return button;
 }
 
 void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips)

@@ -10,6 +10,7 @@
 #include <span>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace sonavista::ui {
@@ -42,6 +43,10 @@ void MakeLabels(std::span<const LabelSpec> specs, QWidget* parent);
 // A picture view: natural size, or stretched to its box.
 QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,
                     QWidget* parent);
+
+// A push button with a green face, its caption in the toolkit's button text colour and
+// Tahoma 12 bold. It is never a default button: Enter in an entry does not press it.
+QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QString& caption, QWidget* parent);
 
 // A top-level window with a black client area of a fixed size in twips.
 void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips);

@@ -2,7 +2,6 @@
 
 #include "model/numeric_text.h"
 #include "ui/common/control_spec.h"
-#include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/window_registry.h"
@@ -11,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPushButton>
 
 namespace sonavista::ui {
@@ -98,14 +96,7 @@ MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
         entryFields_[static_cast<std::size_t>(i)] = field;
     }
 
-    auto* configure = new QPushButton(QStringLiteral("Configure"), this);
-    configure->setObjectName(QStringLiteral("Command1"));
-    configure->setGeometry(kConfigureRect.toPixels());
-    configure->setFont(DesignFont(kCaptionPoints));
-    configure->setAutoDefault(false);
-    QPalette buttonPalette = configure->palette();
-    buttonPalette.setColor(QPalette::Button, colour::kGreen);
-    configure->setPalette(buttonPalette);
+    QPushButton* configure = MakeGreenButton("Command1", kConfigureRect, QStringLiteral("Configure"), this);
     connect(configure, &QPushButton::clicked, this, &MeasurementWindow::configureClicked);
 
     // Configure comes between the depth and the standing height.

@@ -2,14 +2,12 @@
 
 #include "model/numeric_text.h"
 #include "ui/common/control_spec.h"
-#include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/package_box.h"
 #include "ui/startup/window_registry.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -20,7 +18,6 @@ namespace {
 constexpr int kClientWidthTwips = 11010;
 constexpr int kClientHeightTwips = 6660;
 constexpr double kLabelPoints = 8.25;
-constexpr double kButtonPoints = 12;
 
 LabelSpec Red(const char* name, TwipsRect rect, const char* caption)
 {
@@ -98,15 +95,7 @@ ResultsWindow::ResultsWindow(WindowRegistry& registry)
     auto* package = new PackageBox(this);
     package->setGeometry(kPackageRect.toPixels());
 
-    auto* testSound = new QPushButton(QStringLiteral("Test Sound"), this);
-    testSound->setObjectName(QStringLiteral("Command1"));
-    testSound->setGeometry(kTestSoundRect.toPixels());
-    testSound->setFont(DesignFont(kButtonPoints));
-    testSound->setAutoDefault(false);
-    QPalette buttonPalette = testSound->palette();
-    buttonPalette.setColor(QPalette::Button, colour::kGreen);
-    testSound->setPalette(buttonPalette);
-    testSound->setFocus();
+    MakeGreenButton("Command1", kTestSoundRect, QStringLiteral("Test Sound"), this)->setFocus();
 
     auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
     connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
