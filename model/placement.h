@@ -19,6 +19,8 @@ struct EntryTexts {
     std::string Text3;  // the listener's standing height
     std::string Text4;  // the listener's sitting height
     std::string Text5;  // height from floor to ceiling
+
+    friend bool operator==(const EntryTexts&, const EntryTexts&) = default;
 };
 
 // The ten result texts on display. Result n in inches is place 2n-2, in feet place 2n-1.

@@ -1,5 +1,6 @@
 // The results window's refresh, its layout, the captions' wrapping and the banner.
 
+#include "ui/measurement/banner_label.h"
 #include "ui/measurement/banner_ticker.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/results_window.h"
@@ -25,6 +26,7 @@ private slots:
     void refreshStopsAtTheStepThatReadsABadEntry();
     void resultsFollowTheEntriesWithoutConfigure();
     void failingTicksChangeNothingElse();
+    void aNewResult1IsFollowedAtTheNextTick();
     void resultsWindowLayout();
     void captionsWrapAsDesigned_data();
     void captionsWrapAsDesigned();
@@ -128,6 +130,22 @@ void ResultsTest::failingTicksChangeNothingElse()
     QCOMPARE(Caption(form2, "Label1(4)"), QStringLiteral("73.3333333333333"));
 }
 
+void ResultsTest::aNewResult1IsFollowedAtTheNextTick()
+{
+    enter({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure();
+    Tick(form2, "Timer1", 3);
+    QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("58"));
+    enter({"251", "209", "68", "45", "97"});
+    Tick(form2, "Timer1");
+    configure();
+    QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("58"));  // Result 2 waits for the tick
+    Tick(form2, "Timer1");
+    QCOMPARE(shown(), (QStringList{"31.2307989613622", "2.60256658011351", "45.2846584939752", "3.77372154116459",
+                                   "70", "5.83333333333333", "188.538402077276", "15.7115335064397",
+                                   "20.461597922724", "1.705133160227"}));
+}
+
 void ResultsTest::resultsWindowLayout()
 {
     ResultsWindow* form2 = configure();
@@ -215,7 +233,7 @@ void ResultsTest::bannerRunsAndRestarts()
 {
     QFETCH(int, ticks);
     QFETCH(int, pixelX);
-    const QLabel* banner = Child<QLabel>(form1_, "Label4");
+    const BannerLabel* banner = Child<BannerLabel>(form1_, "Label4");
     QVERIFY(banner->text().startsWith(
         "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
         "Give Feedback to "));

@@ -2,6 +2,7 @@
 
 #include "ui/common/design_font.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -38,8 +39,14 @@ QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& reso
     auto* picture = new QLabel(parent);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(rect.toPixels());
-    picture->setPixmap(QPixmap(resource));
-    picture->setScaledContents(stretched);
+    QPixmap pixmap(resource);
+    if (stretched) {
+        // Scaled once here rather than on every paint, and without keeping the original.
+        const qreal ratio = qApp->devicePixelRatio();
+        pixmap = pixmap.scaled(picture->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    picture->setPixmap(pixmap);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }

@@ -2,7 +2,9 @@
 
 #include "model/numeric_text.h"
 #include "ui/common/control_spec.h"
+#include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
+#include "ui/measurement/banner_label.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/window_registry.h"
 
@@ -42,8 +44,7 @@ const LabelSpec kLabels[] = {
 };
 
 // The stored left of -7560 is replaced by the start position before the window first shows.
-const LabelSpec kBannerSpec{"Label4", {BannerTicker::kStartTwips, 7680, 14175, 375}, kBannerText, colour::kRed,
-                            kBannerPoints};
+const TwipsRect kBannerRect{BannerTicker::kStartTwips, 7680, 14175, 375};
 
 struct EntrySpec {
     const char* name;
@@ -85,8 +86,10 @@ MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
     // entries lie above them where the boxes overlap.
     MakePicture("Image1", kRoomPictureRect, QStringLiteral(":/assets/room_corner.jpg"), true, this);
     MakeLabels(kLabels, this);
-    banner_ = MakeLabel(kBannerSpec, this);
-    banner_->setWordWrap(false);
+    banner_ = new BannerLabel(kBannerText, this);
+    banner_->setObjectName(QStringLiteral("Label4"));
+    banner_->setGeometry(kBannerRect.toPixels());
+    banner_->setFont(DesignFont(kBannerPoints));
 
     for (int i = 0; i < static_cast<int>(entryFields_.size()); ++i) {
         auto* field = new QLineEdit(QStringLiteral("0"), this);

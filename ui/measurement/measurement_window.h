@@ -6,12 +6,11 @@
 
 #include <array>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace sonavista::ui {
 
+class BannerLabel;
 class WindowRegistry;
 
 // The main window: five room measurements in inches, Configure, and the scrolling banner.
@@ -38,7 +37,7 @@ private:
     WindowRegistry& registry_;
     EntryTexts entries_{"0", "0", "0", "0", "0"};
     std::array<QLineEdit*, 5> entryFields_{};
-    QLabel* banner_ = nullptr;
+    BannerLabel* banner_ = nullptr;
     BannerTicker bannerPosition_;
 };
 

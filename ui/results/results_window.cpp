@@ -113,14 +113,26 @@ void ResultsWindow::refreshTicked()
 {
     // Reading the entries brings the measurement window back if the user closed it.
     const EntryTexts& entries = registry_.measurementWindow().entryTexts();
+    if (hasSameInputsAsLastRefresh(entries))
+        return;
     try {
         RefreshResults(entries, results_);
     } catch (const NumericFailure&) {
         // An entry being retyped, or a result beyond the double range: the places before the
         // failing step are new, the rest keep their texts until a tick completes.
     }
+    refreshed_ = true;
+    lastEntries_ = entries;
+    lastResult1Inches_ = results_[0];
+    lastResult1Feet_ = results_[1];
     for (std::size_t place = 2; place < ResultTexts::kPlaceCount; ++place)
         showPlace(place);
+}
+
+bool ResultsWindow::hasSameInputsAsLastRefresh(const EntryTexts& entries) const
+{
+    return refreshed_ && entries == lastEntries_ && results_[0] == lastResult1Inches_ &&
+           results_[1] == lastResult1Feet_;
 }
 
 void ResultsWindow::showPlace(std::size_t place)

@@ -30,8 +30,16 @@ private:
     void refreshTicked();
     void showPlace(std::size_t place);
 
+    bool hasSameInputsAsLastRefresh(const EntryTexts& entries) const;
+
     WindowRegistry& registry_;
     ResultTexts results_;
+    // What the last refresh read besides its own places. A refresh reads nothing else, so
+    // one with the same inputs would write the same texts again and is skipped.
+    bool refreshed_ = false;
+    EntryTexts lastEntries_;
+    std::string lastResult1Inches_;
+    std::string lastResult1Feet_;
     // What each value label shows, so that a tick rewrites only captions that changed.
     std::array<std::string, ResultTexts::kPlaceCount> captions_;
     std::array<QLabel*, ResultTexts::kPlaceCount> valueLabels_{};

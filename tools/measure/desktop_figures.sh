@@ -1,0 +1,490 @@
+#!/usr/bin/env bash
+# Measures Sonavista on a real X display (Xvfb) beside a minimal Qt Widgets program built from
+# minimal_qt.cpp, and prints a table against the desktop goals:
+#   1. start-up: launch until the first window is mapped (and first painted), >= 10 runs each,
+#      median and min; goal: Sonavista within 1.5x of the minimal program;
+#   2. peak memory (VmHWM) once the program has been up 6 s; goal: within 1.3x;
+#   3. CPU over 30 s with both Sonavista windows open (entries typed, Configure clicked) and
+#      the banner running; goal: at most 1 % of one core. The minimal program idle is measured
+#      over the same span for reference.
+#
+# Run on demand by a developer; not part of the test suite. Build the program first:
+#   cmake --workflow --preset default && tools/measure/desktop_figures.sh
+#
+# It installs what it misses with apt-get (as root, or through sudo): xvfb, xauth, xdotool,
+# x11-utils, imagemagick (one screenshot), g++, pkg-config, libx11-dev, libxdamage-dev and
+# qt6-base-dev (for its two small helpers). Everything runs on its own Xvfb display with the
+# xcb platform plugin (what a desktop user gets), in its own temp folder, and whatever it
+# started is ended when it exits, however it exits.
+#
+# Environment:
+#   SONAVISTA_BIN   the program to measure (default: build/default/ui/sonavista)
+#   LAUNCH_RUNS     start-up runs per program (default and minimum 10)
+#   KEEP_TEMP=1     keep the temp folder (logs, helper binaries, a screenshot) for a look
+# Exit status: 0 every goal met, 1 some goal missed, 2 could not measure.
+
+set -Eeuo pipefail
+
+SCRIPT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+REPO_DIR="$(cd "$SCRIPT_DIR/../.." && pwd)"
+readonly SCRIPT_DIR REPO_DIR
+readonly SONAVISTA="${SONAVISTA_BIN:-$REPO_DIR/build/default/ui/sonavista}"
+
+# --- How the measuring is done -----------------------------------------------------------
+readonly MIN_LAUNCH_RUNS=10
+LAUNCH_RUNS="${LAUNCH_RUNS:-$MIN_LAUNCH_RUNS}"
+((LAUNCH_RUNS >= MIN_LAUNCH_RUNS)) || LAUNCH_RUNS=$MIN_LAUNCH_RUNS
+readonly LAUNCH_RUNS
+readonly LAUNCH_TIMEOUT_MS=15000
+# A first run reads the libraries and fonts from disk and fills the font cache; a developer
+# starting the program twice gets the second run's figure, so the first is thrown away.
+readonly WARMUP_RUNS=1
+# Time for the X server and the page cache to settle between two launches.
+readonly PAUSE_BETWEEN_LAUNCHES_S=0.3
+readonly MEMORY_RUNS=3
+# Sonavista's splash stays 5 s; a second more and the main window is up and the splash gone.
+readonly SETTLE_S=6
+readonly WINDOW_WAIT_S=10
+readonly CPU_WINDOW_S=30
+# After Configure the results window's first paint and font loading are start-up cost, not
+# steady state: leave them out of the CPU window.
+readonly AFTER_CONFIGURE_SETTLE_S=2
+readonly SCREEN_GEOMETRY="1280x1024x24"
+readonly FIRST_DISPLAY_NUMBER=90
+readonly LAST_DISPLAY_NUMBER=190
+readonly STOP_GRACE_S=2
+
+# --- The goals ---------------------------------------------------------------------------
+readonly STARTUP_RATIO_MAX=1.5
+readonly MEMORY_RATIO_MAX=1.3
+readonly CPU_PERCENT_OF_CORE_MAX=1.0
+
+# --- Where Sonavista's controls are, in client pixels (no window manager: no frame) -------
+readonly MAIN_TITLE_REGEX='^Quorvalent Sonavista$'
+readonly RESULTS_TITLE_REGEX='^Result$'
+readonly MINIMAL_TITLE_REGEX='^Minimal Qt$'
+readonly ENTRY_CENTRE_X_PX=$(((232 + 337) / 2))
+readonly ENTRY_ROW_TOPS_PX=(336 368 400 432 464)
+readonly ENTRY_HALF_HEIGHT_PX=12
+readonly ENTRY_VALUES=(144 192 70 48 96)
+readonly CONFIGURE_CENTRE_X_PX=$(((248 + 401) / 2))
+readonly CONFIGURE_CENTRE_Y_PX=$(((256 + 289) / 2))
+readonly TYPING_DELAY_MS=30
+# A corner of the screen away from both windows, for the pointer while measuring.
+readonly POINTER_PARK_X_PX=1270
+readonly POINTER_PARK_Y_PX=1010
+
+CLOCK_TICKS_PER_S="$(getconf CLK_TCK)"
+readonly CLOCK_TICKS_PER_S
+
+TEMP_DIR=""
+XVFB_PID=""
+STARTED_PIDS=()
+HAVE_DAMAGE=0
+
+log() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*" >&2; }
+die() {
+    log "error: $*"
+    exit 2
+}
+
+# --- Clean-up: end everything this script started, and only that --------------------------
+stop_pid() {
+    local pid="$1"
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    local waited_tenths=0
+    while kill -0 "$pid" 2>/dev/null && ((waited_tenths < STOP_GRACE_S * 10)); do
+        sleep 0.1
+        waited_tenths=$((waited_tenths + 1))
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# shellcheck disable=SC2317  # reached through the EXIT trap
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM HUP
+    local pid
+    for pid in "${STARTED_PIDS[@]}"; do stop_pid "$pid"; done
+    [[ -n "$XVFB_PID" ]] && stop_pid "$XVFB_PID"
+    if [[ -n "$TEMP_DIR" ]]; then
+        if [[ "${KEEP_TEMP:-0}" == 1 ]]; then
+            log "kept $TEMP_DIR"
+        else
+            rm -rf "$TEMP_DIR"
+        fi
+    fi
+    exit "$status"
+}
+
+forget_pid() {
+    local pid="$1" kept=() p
+    for p in "${STARTED_PIDS[@]}"; do [[ "$p" == "$pid" ]] || kept+=("$p"); done
+    STARTED_PIDS=("${kept[@]}")
+}
+
+# --- Tools -------------------------------------------------------------------------------
+apt_install() {
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    log "installing $*"
+    "${sudo[@]}" apt-get update -qq && "${sudo[@]}" apt-get install -y -qq "$@" >/dev/null
+}
+
+ensure_tools() {
+    local -A package_of_command=(
+        [Xvfb]=xvfb [xauth]=xauth [xdotool]=xdotool [xwininfo]=x11-utils [xdpyinfo]=x11-utils
+        [import]=imagemagick [g++]=g++ [pkg-config]=pkg-config [mcookie]=util-linux
+    )
+    local -A package_of_pc=([x11]=libx11-dev [Qt6Widgets]=qt6-base-dev [xdamage]=libxdamage-dev)
+    local missing=() name
+    for name in "${!package_of_command[@]}"; do
+        command -v "$name" >/dev/null || missing+=("${package_of_command[$name]}")
+    done
+    for name in "${!package_of_pc[@]}"; do
+        pkg-config --exists "$name" 2>/dev/null || missing+=("${package_of_pc[$name]}")
+    done
+    if ((${#missing[@]})); then
+        # The first-paint column needs only libxdamage-dev; the rest is needed.
+        local packages
+        read -ra packages <<<"$(printf '%s\n' "${missing[@]}" | sort -u | tr '\n' ' ')"
+        apt_install "${packages[@]}" || log "apt-get failed; going on with what is there"
+    fi
+    for name in Xvfb xauth xdotool xwininfo xdpyinfo g++ pkg-config mcookie; do
+        command -v "$name" >/dev/null || die "$name is missing"
+    done
+    pkg-config --exists x11 Qt6Widgets || die "Qt 6 Widgets or Xlib headers are missing"
+    pkg-config --exists xdamage && HAVE_DAMAGE=1
+    [[ -x "$SONAVISTA" ]] || die "no program at $SONAVISTA; build it: cmake --workflow --preset default"
+}
+
+build_helpers() {
+    local x_flags qt_flags
+    if ((HAVE_DAMAGE)); then
+        read -ra x_flags <<<"-DHAVE_XDAMAGE $(pkg-config --cflags --libs x11 xdamage)"
+    else
+        read -ra x_flags <<<"$(pkg-config --cflags --libs x11)"
+    fi
+    read -ra qt_flags <<<"$(pkg-config --cflags --libs Qt6Widgets)"
+    g++ -std=c++20 -O2 -Wall -Wextra -o "$TEMP_DIR/launch_watch" "$SCRIPT_DIR/launch_watch.cpp" "${x_flags[@]}" ||
+        die "building launch_watch failed"
+    # Optimised like the program's own build, so the comparison is fair.
+    g++ -std=c++20 -O2 -fPIC -o "$TEMP_DIR/minimal_qt" "$SCRIPT_DIR/minimal_qt.cpp" "${qt_flags[@]}" ||
+        die "building minimal_qt failed"
+}
+
+# --- The X display -----------------------------------------------------------------------
+start_xvfb() {
+    local number
+    for ((number = FIRST_DISPLAY_NUMBER; number <= LAST_DISPLAY_NUMBER; number++)); do
+        [[ -e "/tmp/.X$number-lock" || -e "/tmp/.X11-unix/X$number" ]] && continue
+        export DISPLAY=":$number"
+        export XAUTHORITY="$TEMP_DIR/Xauthority"
+        : >"$XAUTHORITY"
+        xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$(mcookie)"
+        Xvfb "$DISPLAY" -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp -auth "$XAUTHORITY" \
+            >"$TEMP_DIR/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        local tenths
+        for ((tenths = 0; tenths < 50; tenths++)); do
+            if xdpyinfo >/dev/null 2>&1; then
+                log "Xvfb on $DISPLAY ($SCREEN_GEOMETRY)"
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break # someone else took the number meanwhile
+            sleep 0.1
+        done
+        stop_pid "$XVFB_PID"
+        XVFB_PID=""
+    done
+    die "no free X display between :$FIRST_DISPLAY_NUMBER and :$LAST_DISPLAY_NUMBER"
+}
+
+# Every program gets the same environment: the desktop platform plugin, no Wayland, and a
+# private runtime folder (Qt warns without one).
+prepare_environment() {
+    export QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+    export XDG_RUNTIME_DIR="$TEMP_DIR/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# --- Small helpers -----------------------------------------------------------------------
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR] = $1} END {
+    if (NR % 2) printf "%.3f\n", v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+minimum() { printf '%s\n' "$@" | sort -g | head -n 1; }
+calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a <= b) }'; }
+verdict() { if at_most "$1" "$2"; then echo PASS; else echo FAIL; fi; }
+
+# Starts a program on the display in the background; its PID lands in STARTED_PID.
+start_program() {
+    local log_name="$1"
+    shift
+    "$@" >>"$TEMP_DIR/$log_name.log" 2>&1 &
+    STARTED_PID=$!
+    STARTED_PIDS+=("$STARTED_PID")
+}
+
+# A sleep the traps can cut short: bash runs a trap only once its foreground command ends,
+# while a wait returns at once on a signal.
+pause_s() {
+    sleep "$1" &
+    local sleeper=$!
+    STARTED_PIDS+=("$sleeper")
+    wait "$sleeper" || true
+    forget_pid "$sleeper"
+}
+
+stop_program() {
+    stop_pid "$1"
+    forget_pid "$1"
+}
+
+# Prints the id of the first visible window whose title matches, waiting up to WINDOW_WAIT_S.
+wait_for_window() {
+    local regex="$1" tenths id
+    for ((tenths = 0; tenths < WINDOW_WAIT_S * 10; tenths++)); do
+        id="$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n 1 || true)"
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# utime + stime of all the process's threads, in clock ticks. The command name in field 2 may
+# hold spaces, so the fields are counted after its closing parenthesis.
+cpu_ticks() {
+    local stat
+    stat="$(<"/proc/$1/stat")"
+    stat="${stat##*) }"
+    local fields
+    read -ra fields <<<"$stat"
+    echo $((fields[11] + fields[12]))
+}
+
+# Voluntary plus involuntary context switches of all threads: how often the process wakes.
+context_switches() {
+    awk '/ctxt_switches/ { total += $2 } END { print total + 0 }' /proc/"$1"/task/*/status 2>/dev/null
+}
+
+load_average() { cut -d ' ' -f 1 /proc/loadavg; }
+
+status_kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
+
+# --- 1. Start-up -------------------------------------------------------------------------
+# One launch under launch_watch; sets LAUNCH_MAP_MS and LAUNCH_PAINT_MS and checks that the
+# window is the expected one. (No command substitution here or below where a program is
+# started: a subshell would hide its PID from the clean-up.)
+launch_once() {
+    local label="$1" expected_size="$2"
+    shift 2
+    "$TEMP_DIR/launch_watch" "$LAUNCH_TIMEOUT_MS" "$@" >"$TEMP_DIR/launch.out" 2>>"$TEMP_DIR/$label.log" &
+    local watcher=$!
+    STARTED_PIDS+=("$watcher")
+    wait "$watcher" || die "$label: no window on screen (see $TEMP_DIR/$label.log)"
+    forget_pid "$watcher"
+    local line
+    line="$(<"$TEMP_DIR/launch.out")"
+    echo "$label $line" >>"$TEMP_DIR/launches.log"
+    [[ "$line" == *"size=$expected_size "* ]] ||
+        log "warning: $label's first window is not $expected_size: $line"
+    LAUNCH_MAP_MS="$(sed -n 's/.*map_ms=\([^ ]*\).*/\1/p' <<<"$line")"
+    LAUNCH_PAINT_MS="$(sed -n 's/.*paint_ms=\([^ ]*\).*/\1/p' <<<"$line")"
+}
+
+measure_startup() {
+    log "start-up: $WARMUP_RUNS warm-up + $LAUNCH_RUNS runs each, taking turns"
+    local run
+    MINIMAL_MAP_MS=() MINIMAL_PAINT_MS=() SONAVISTA_MAP_MS=() SONAVISTA_PAINT_MS=()
+    for ((run = 0; run < WARMUP_RUNS + LAUNCH_RUNS; run++)); do
+        # Taking turns gives both programs the same machine conditions.
+        launch_once minimal 449x541 "$TEMP_DIR/minimal_qt"
+        if ((run >= WARMUP_RUNS)); then
+            MINIMAL_MAP_MS+=("$LAUNCH_MAP_MS") MINIMAL_PAINT_MS+=("$LAUNCH_PAINT_MS")
+        fi
+        pause_s "$PAUSE_BETWEEN_LAUNCHES_S"
+        launch_once sonavista 496x287 "$SONAVISTA"
+        if ((run >= WARMUP_RUNS)); then
+            SONAVISTA_MAP_MS+=("$LAUNCH_MAP_MS") SONAVISTA_PAINT_MS+=("$LAUNCH_PAINT_MS")
+        fi
+        pause_s "$PAUSE_BETWEEN_LAUNCHES_S"
+    done
+}
+
+# --- 2. Peak memory ----------------------------------------------------------------------
+# Sets PEAK_KIB to the VmHWM of one run, read after SETTLE_S while the program is still up.
+peak_memory_once() {
+    local label="$1" title_regex="$2"
+    shift 2
+    start_program "$label" "$@"
+    local pid=$STARTED_PID
+    pause_s "$SETTLE_S"
+    wait_for_window "$title_regex" >/dev/null || die "$label: no window matching $title_regex"
+    kill -0 "$pid" 2>/dev/null || die "$label ended early"
+    PEAK_KIB="$(status_kib "$pid" VmHWM)"
+    stop_program "$pid"
+}
+
+measure_memory() {
+    log "peak memory: $MEMORY_RUNS runs each, read after ${SETTLE_S} s"
+    local run
+    MINIMAL_HWM_KIB=() SONAVISTA_HWM_KIB=()
+    for ((run = 0; run < MEMORY_RUNS; run++)); do
+        peak_memory_once minimal "$MINIMAL_TITLE_REGEX" "$TEMP_DIR/minimal_qt"
+        MINIMAL_HWM_KIB+=("$PEAK_KIB")
+        peak_memory_once sonavista "$MAIN_TITLE_REGEX" "$SONAVISTA"
+        SONAVISTA_HWM_KIB+=("$PEAK_KIB")
+    done
+}
+
+# --- 3. CPU ------------------------------------------------------------------------------
+# Samples the program and the X server over CPU_WINDOW_S; sets CPU_PERCENT, XVFB_PERCENT and
+# WAKEUPS_PER_S. The X server's share is the drawing the program asks of it.
+sample_cpu() {
+    local pid="$1"
+    local start_s="$EPOCHREALTIME" ticks0 xticks0 switches0
+    ticks0="$(cpu_ticks "$pid")" xticks0="$(cpu_ticks "$XVFB_PID")" switches0="$(context_switches "$pid")"
+    pause_s "$CPU_WINDOW_S"
+    local ticks1 xticks1 switches1 end_s="$EPOCHREALTIME"
+    ticks1="$(cpu_ticks "$pid")" xticks1="$(cpu_ticks "$XVFB_PID")" switches1="$(context_switches "$pid")"
+    local wall_s
+    wall_s="$(calc "$end_s - $start_s" 3)"
+    CPU_PERCENT="$(calc "($ticks1 - $ticks0) / $CLOCK_TICKS_PER_S / $wall_s * 100")"
+    XVFB_PERCENT="$(calc "($xticks1 - $xticks0) / $CLOCK_TICKS_PER_S / $wall_s * 100")"
+    WAKEUPS_PER_S="$(calc "($switches1 - $switches0) / $wall_s" 0)"
+}
+
+# Types the five entries and clicks Configure the way a user would (XTEST pointer and keys:
+# without a window manager the pointer's window has the keyboard).
+configure_sonavista() {
+    # shellcheck disable=SC2034  # getwindowgeometry sets all of them; X and Y are used
+    local window="$1" X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    local i
+    for i in "${!ENTRY_VALUES[@]}"; do
+        xdotool mousemove --sync $((X + ENTRY_CENTRE_X_PX)) $((Y + ENTRY_ROW_TOPS_PX[i] + ENTRY_HALF_HEIGHT_PX)) click 1
+        xdotool key ctrl+a
+        xdotool type --delay "$TYPING_DELAY_MS" "${ENTRY_VALUES[i]}"
+    done
+    xdotool mousemove --sync $((X + CONFIGURE_CENTRE_X_PX)) $((Y + CONFIGURE_CENTRE_Y_PX)) click 1
+    # Park the pointer off both windows so no hover effect repaints during the sample.
+    xdotool mousemove --sync "$POINTER_PARK_X_PX" "$POINTER_PARK_Y_PX"
+}
+
+measure_cpu() {
+    log "CPU: minimal program idle, ${CPU_WINDOW_S} s"
+    start_program minimal "$TEMP_DIR/minimal_qt"
+    local pid=$STARTED_PID
+    pause_s "$SETTLE_S"
+    wait_for_window "$MINIMAL_TITLE_REGEX" >/dev/null || die "minimal: no window"
+    sample_cpu "$pid"
+    MINIMAL_CPU="$CPU_PERCENT" MINIMAL_XVFB="$XVFB_PERCENT" MINIMAL_WAKEUPS="$WAKEUPS_PER_S"
+    stop_program "$pid"
+
+    log "CPU: Sonavista, main window only (banner running), ${CPU_WINDOW_S} s"
+    start_program sonavista "$SONAVISTA"
+    pid=$STARTED_PID
+    pause_s "$SETTLE_S"
+    local main_window
+    main_window="$(wait_for_window "$MAIN_TITLE_REGEX")" || die "sonavista: no main window"
+    xdotool mousemove --sync "$POINTER_PARK_X_PX" "$POINTER_PARK_Y_PX"
+    sample_cpu "$pid"
+    MAIN_ONLY_CPU="$CPU_PERCENT" MAIN_ONLY_XVFB="$XVFB_PERCENT" MAIN_ONLY_WAKEUPS="$WAKEUPS_PER_S"
+
+    log "CPU: Sonavista, both windows (entries typed, Configure clicked), ${CPU_WINDOW_S} s"
+    configure_sonavista "$main_window"
+    wait_for_window "$RESULTS_TITLE_REGEX" >/dev/null ||
+        die "Configure opened no results window (an entry refused?); see KEEP_TEMP=1 screenshot"
+    pause_s "$AFTER_CONFIGURE_SETTLE_S"
+    if command -v import >/dev/null; then
+        import -window root "$TEMP_DIR/both_windows.png" 2>/dev/null || true
+    fi
+    sample_cpu "$pid"
+    BOTH_CPU="$CPU_PERCENT" BOTH_XVFB="$XVFB_PERCENT" BOTH_WAKEUPS="$WAKEUPS_PER_S"
+    BOTH_HWM_KIB="$(status_kib "$pid" VmHWM)"
+    stop_program "$pid"
+}
+
+# --- The table ---------------------------------------------------------------------------
+row() { printf '%-44s %12s %12s %8s %9s %7s\n' "$@"; }
+
+print_table() {
+    local mib='/ 1024'
+    local min_map_med son_map_med min_paint_med son_paint_med
+    min_map_med="$(median "${MINIMAL_MAP_MS[@]}")" son_map_med="$(median "${SONAVISTA_MAP_MS[@]}")"
+    local map_ratio
+    map_ratio="$(calc "$son_map_med / $min_map_med" 3)"
+    local min_hwm son_hwm hwm_ratio
+    min_hwm="$(median "${MINIMAL_HWM_KIB[@]}")" son_hwm="$(median "${SONAVISTA_HWM_KIB[@]}")"
+    hwm_ratio="$(calc "$son_hwm / $min_hwm" 3)"
+
+    echo
+    echo "Sonavista desktop figures: $(date '+%Y-%m-%d %H:%M'), Xvfb $SCREEN_GEOMETRY, QT_QPA_PLATFORM=$QT_QPA_PLATFORM,"
+    echo "$(nproc) cores, $LAUNCH_RUNS start-up runs each after $WARMUP_RUNS warm-up, memory median of $MEMORY_RUNS runs,"
+    echo "load average (1 min) ${LOAD_AT_START} at the start, $(load_average) at the end (other work on the machine skews it all)"
+    echo
+    row "measure" "minimal Qt" "Sonavista" "ratio" "goal" "verdict"
+    row "--------------------------------------------" "------------" "------------" "--------" "---------" "-------"
+    row "first window mapped, median (ms)" "$(calc "$min_map_med" 1)" "$(calc "$son_map_med" 1)" \
+        "$map_ratio" "<= ${STARTUP_RATIO_MAX}x" "$(verdict "$map_ratio" "$STARTUP_RATIO_MAX")"
+    row "first window mapped, min (ms)" "$(calc "$(minimum "${MINIMAL_MAP_MS[@]}")" 1)" \
+        "$(calc "$(minimum "${SONAVISTA_MAP_MS[@]}")" 1)" "" "" ""
+    if ((HAVE_DAMAGE)); then
+        min_paint_med="$(median "${MINIMAL_PAINT_MS[@]}")" son_paint_med="$(median "${SONAVISTA_PAINT_MS[@]}")"
+        local paint_ratio
+        paint_ratio="$(calc "$son_paint_med / $min_paint_med" 3)"
+        row "first window painted, median (ms)" "$(calc "$min_paint_med" 1)" "$(calc "$son_paint_med" 1)" \
+            "$paint_ratio" "<= ${STARTUP_RATIO_MAX}x" "$(verdict "$paint_ratio" "$STARTUP_RATIO_MAX")"
+        row "first window painted, min (ms)" "$(calc "$(minimum "${MINIMAL_PAINT_MS[@]}")" 1)" \
+            "$(calc "$(minimum "${SONAVISTA_PAINT_MS[@]}")" 1)" "" "" ""
+    fi
+    row "peak memory VmHWM after ${SETTLE_S} s (MiB)" "$(calc "$min_hwm $mib" 1)" "$(calc "$son_hwm $mib" 1)" \
+        "$hwm_ratio" "<= ${MEMORY_RATIO_MAX}x" "$(verdict "$hwm_ratio" "$MEMORY_RATIO_MAX")"
+    row "peak memory after the CPU run (MiB)" "" "$(calc "$BOTH_HWM_KIB $mib" 1)" "" "" ""
+    row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$MINIMAL_CPU" "$BOTH_CPU" "" \
+        "<= ${CPU_PERCENT_OF_CORE_MAX} %" "$(verdict "$BOTH_CPU" "$CPU_PERCENT_OF_CORE_MAX")"
+    row "  the same, main window only (% of a core)" "" "$MAIN_ONLY_CPU" "" "" ""
+    row "  Xvfb meanwhile, both windows (% of a core)" "$MINIMAL_XVFB" "$BOTH_XVFB" "" "" ""
+    row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
+    row "  wake-ups (context switches) per s, both" "$MINIMAL_WAKEUPS" "$BOTH_WAKEUPS" "" "" ""
+    row "  wake-ups per s, main window only" "" "$MAIN_ONLY_WAKEUPS" "" "" ""
+    echo
+    echo "The minimal program's CPU figure is idle with its one window; CPU is utime+stime of all"
+    echo "threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up counts from fork to the X"
+    echo "server's MapNotify for the first top-level window (Sonavista: the splash) and, painted,"
+    echo "to the first DAMAGE event in it."
+    echo
+
+    local failed=0
+    for check in "$map_ratio $STARTUP_RATIO_MAX" "$hwm_ratio $MEMORY_RATIO_MAX" \
+        "$BOTH_CPU $CPU_PERCENT_OF_CORE_MAX"; do
+        # shellcheck disable=SC2086
+        at_most $check || failed=1
+    done
+    return "$failed"
+}
+
+main() {
+    trap cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
+    ensure_tools
+    LOAD_AT_START="$(load_average)"
+    TEMP_DIR="$(mktemp -d -t sonavista-figures.XXXXXX)"
+    build_helpers
+    prepare_environment
+    start_xvfb
+    measure_startup
+    measure_memory
+    measure_cpu
+    if print_table; then exit 0; else exit 1; fi
+}
+
+main "$@"
