@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QBasicTimer>
 #include <QObject>
 #include <QString>
 
@@ -22,13 +21,15 @@ constexpr int EffectiveIntervalMs(int requestedMs) { return std::max(requestedMs
 }  // namespace timer_rates
 
 // A periodic timer owned by a window, running from its creation until it is stopped or its
-// window goes. Its objectName is the design's timer name ("Timer1"). Tests switch the
-// whole program to manual time and step the ticks themselves with tick().
+// window goes. Its objectName is the design's timer name ("Timer1"). Tickers of the same
+// interval share one real timer. Tests switch the whole program to manual time and step
+// the ticks themselves with tick().
 class Ticker : public QObject {
     Q_OBJECT
 
 public:
     Ticker(const char* name, int requestedIntervalMs, QObject* owner);
+    ~Ticker() override;
 
     int requestedIntervalMs() const { return requestedIntervalMs_; }
     int intervalMs() const { return timer_rates::EffectiveIntervalMs(requestedIntervalMs_); }
@@ -44,13 +45,9 @@ public:
 signals:
     void ticked();
 
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
 private:
     int requestedIntervalMs_;
     bool running_ = true;
-    QBasicTimer timer_;
 };
 
 }  // namespace sonavista::ui
