@@ -1,6 +1,6 @@
 #include "ui/common/design_window.h"
 
-#include "ui/common/control_spec.h"
+#include "ui/common/design_controls.h"
 #include "ui/common/ticker.h"
 
 #include <QCloseEvent>

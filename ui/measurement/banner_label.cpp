@@ -1,6 +1,6 @@
 #include "ui/measurement/banner_label.h"
 
-#include "ui/common/control_spec.h"
+#include "ui/common/design_controls.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "ui/measurement/measurement_window.h"
 
 #include "model/numeric_text.h"
-#include "ui/common/control_spec.h"
+#include "ui/common/design_controls.h"
 #include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
 #include "ui/measurement/banner_label.h"
@@ -28,7 +28,7 @@ const QString kBannerText = QStringLiteral(
     "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
     "Give Feedback to feedback@sonavista.org");
 
-const LabelSpec kLabels[] = {
+const LabelDesign kLabels[] = {
     {"Label1", {600, 4560, 2895, 375}, QStringLiteral("Room Measurement"), colour::kGreen, kCaptionPoints},
     {"Label2(0)", {600, 5040, 3015, 375}, QStringLiteral("0-X (Left To Right) :"), colour::kGreen, kCaptionPoints},
     {"Label5", {5160, 5040, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
@@ -46,13 +46,13 @@ const LabelSpec kLabels[] = {
 // The stored left of -7560 is replaced by the start position before the window first shows.
 const TwipsRect kBannerRect{BannerTicker::kStartTwips, 7680, 14175, 375};
 
-struct EntrySpec {
+struct EntryDesign {
     const char* name;
     TwipsRect rect;
 };
 
 // In the order of EntryTexts: width, depth, standing, sitting, ceiling.
-const EntrySpec kEntries[] = {
+const EntryDesign kEntries[] = {
     {"Text1", {3480, 5040, 1575, 375}}, {"Text2", {3480, 5520, 1575, 375}}, {"Text3", {3480, 6000, 1575, 375}},
     {"Text4", {3480, 6480, 1575, 375}}, {"Text5", {3480, 6960, 1575, 375}},
 };

@@ -1,7 +1,7 @@
 #include "ui/results/results_window.h"
 
 #include "model/numeric_text.h"
-#include "ui/common/control_spec.h"
+#include "ui/common/design_controls.h"
 #include "ui/common/ticker.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/package_box.h"
@@ -19,12 +19,12 @@ constexpr int kClientWidthTwips = 11010;
 constexpr int kClientHeightTwips = 6660;
 constexpr double kLabelPoints = 8.25;
 
-LabelSpec Red(const char* name, TwipsRect rect, const char* caption)
+LabelDesign Red(const char* name, TwipsRect rect, const char* caption)
 {
     return {name, rect, QString::fromLatin1(caption), colour::kRed, kLabelPoints};
 }
 
-LabelSpec Unit(const char* name, TwipsRect rect, const char* caption)
+LabelDesign Unit(const char* name, TwipsRect rect, const char* caption)
 {
     return {name, rect, QString::fromLatin1(caption), colour::kDarkBlue, kLabelPoints};
 }
@@ -36,7 +36,7 @@ const TwipsRect kValueRects[ResultTexts::kPlaceCount] = {
     {120, 4800, 2535, 375}, {2760, 4800, 2535, 375},
 };
 
-const LabelSpec kLabels[] = {
+const LabelDesign kLabels[] = {
     Red("Label2(0)", {120, 360, 5175, 255}, "Distance of Rear Left/Rear Right with Respect to the wall"),
     Red("Label2(1)", {120, 1200, 5535, 615},
         "If One or both of the Rear Speakers side walls have an opening like windows or doors, or any "

@@ -1,6 +1,6 @@
 #include "ui/startup/splash_window.h"
 
-#include "ui/common/control_spec.h"
+#include "ui/common/design_controls.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

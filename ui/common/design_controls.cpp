@@ -1,4 +1,4 @@
-#include "ui/common/control_spec.h"
+#include "ui/common/design_controls.h"
 
 #include "ui/common/design_font.h"
 
@@ -10,27 +10,27 @@
 
 namespace sonavista::ui {
 
-QLabel* MakeLabel(const LabelSpec& spec, QWidget* parent)
+QLabel* MakeLabel(const LabelDesign& design, QWidget* parent)
 {
-    auto* label = new QLabel(spec.caption, parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(spec.rect.toPixels());
-    label->setFont(DesignFont(spec.fontPoints));
+    auto* label = new QLabel(design.caption, parent);
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setGeometry(design.rect.toPixels());
+    label->setFont(DesignFont(design.fontPoints));
     label->setWordWrap(true);
-    label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, spec.textColour);
+    palette.setColor(QPalette::WindowText, design.textColour);
     palette.setColor(QPalette::Window, colour::kBlack);
     label->setPalette(palette);
-    label->setAutoFillBackground(spec.opaque);
+    label->setAutoFillBackground(design.opaque);
     return label;
 }
 
-void MakeLabels(std::span<const LabelSpec> specs, QWidget* parent)
+void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent)
 {
-    for (const LabelSpec& spec : specs)
-        MakeLabel(spec, parent);
+    for (const LabelDesign& design : designs)
+        MakeLabel(design, parent);
 }
 
 QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,

@@ -25,7 +25,7 @@ inline const QColor kDarkRed{192, 0, 0};
 inline const QColor kSilver{192, 192, 192};
 }  // namespace colour
 
-struct LabelSpec {
+struct LabelDesign {
     const char* name;  // the objectName, e.g. "Label2(3)"
     TwipsRect rect;
     QString caption;
@@ -36,9 +36,9 @@ struct LabelSpec {
 };
 
 // A label that wraps at word boundaries inside its box and cuts off what does not fit below.
-QLabel* MakeLabel(const LabelSpec& spec, QWidget* parent);
+QLabel* MakeLabel(const LabelDesign& design, QWidget* parent);
 
-void MakeLabels(std::span<const LabelSpec> specs, QWidget* parent);
+void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent);
 
 // A picture view: natural size, or stretched to its box.
 QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,
