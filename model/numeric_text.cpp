@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <limits>
-#include <string>
 #include <system_error>
 
 namespace sonavista {
@@ -76,29 +75,42 @@ bool ScanNumber(std::string_view text, NumberShape& shape) noexcept
     return p == end;
 }
 
-// The significant digits of a number text and its decimal order: value = 0.digits x 10^order.
+// The leading significant digits of a number text and its decimal order:
+// value = 0.digits... x 10^order. Sixteen digits are enough to compare with any 15-digit text.
 struct DecimalDigits {
-    std::string digits;  // without leading or trailing zeros
+    static constexpr std::size_t kKept = 16;
+    char leading[kKept] = {};
+    std::size_t count = 0;       // without trailing zeros, unless a nonzero digit lies beyond
+    bool nonzeroBeyond = false;  // a nonzero digit after the ones kept
     long long order = 0;
+
+    std::string_view digits() const { return {leading, count}; }
 };
 
-DecimalDigits ReadDecimalDigits(const NumberShape& shape)
+DecimalDigits ReadDecimalDigits(const NumberShape& shape) noexcept
 {
     DecimalDigits decimal;
     const char* const mantissaEnd = shape.exponent != nullptr ? shape.exponent - 1 : shape.last;
     bool integerPart = true;
+    bool significant = false;
     for (const char* p = shape.first; p != mantissaEnd; ++p) {
         if (*p == '.') {
             integerPart = false;
-        } else if (!decimal.digits.empty() || *p != '0') {
-            decimal.digits.push_back(*p);
-            decimal.order += integerPart ? 1 : 0;
-        } else if (!integerPart) {
-            --decimal.order;  // a zero between the point and the first significant digit
+            continue;
         }
+        significant = significant || *p != '0';
+        if (!significant) {
+            decimal.order -= integerPart ? 0 : 1;  // a zero between the point and the first digit
+            continue;
+        }
+        decimal.order += integerPart ? 1 : 0;
+        if (decimal.count < DecimalDigits::kKept)
+            decimal.leading[decimal.count++] = *p;
+        else
+            decimal.nonzeroBeyond = decimal.nonzeroBeyond || *p != '0';
     }
-    while (!decimal.digits.empty() && decimal.digits.back() == '0')
-        decimal.digits.pop_back();
+    while (!decimal.nonzeroBeyond && decimal.count > 0 && decimal.leading[decimal.count - 1] == '0')
+        --decimal.count;
     if (shape.exponent != nullptr) {
         const char* p = shape.exponent;
         const bool negative = *p == '-';
@@ -121,7 +133,7 @@ bool IsWithinLargestWritten(const DecimalDigits& decimal) noexcept
     constexpr std::string_view kLargestWrittenDigits = "179769313486232";
     constexpr long long kLargestWrittenOrder = 309;
     return decimal.order < kLargestWrittenOrder ||
-           (decimal.order == kLargestWrittenOrder && std::string_view(decimal.digits) <= kLargestWrittenDigits);
+           (decimal.order == kLargestWrittenOrder && decimal.digits() <= kLargestWrittenDigits);
 }
 
 enum class ReadStatus { Ok, NotNumeric, Overflow };

@@ -96,8 +96,11 @@ TEST(TextToNumber, ReadsExactlyTheNumberGrammar)
         {"1.79769313486232E+308", kLargest},
         {"-1.79769313486232E+308", -kLargest},
         {"0.000179769313486232000e312", kLargest},
+        {"179769313486232" + std::string(294, '0'), kLargest},
         // too large
         {"1.797693134862320001E+308", kOverflow},
+        {"1.7976931348623200000000000000001E+308", kOverflow},
+        {"1797693134862321" + std::string(293, '0'), kOverflow},
         {"1.79769313486233E+308", kOverflow},
         {"1E999", kOverflow},
         {"-1E999", kOverflow},
