@@ -49,12 +49,7 @@ void MeasurementTest::init()
 
 void MeasurementTest::cleanup() { windows_.reset(); }
 
-void MeasurementTest::enter(const Entries& entries)
-{
-    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
-    for (int i = 0; i < entries.size(); ++i)
-        Type(form1_, names[i], entries[i]);
-}
+void MeasurementTest::enter(const Entries& entries) { EnterMeasurements(form1_, entries); }
 
 void MeasurementTest::clickConfigure() { QTest::mouseClick(Child(form1_, "Command1"), Qt::LeftButton); }
 

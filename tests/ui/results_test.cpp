@@ -53,12 +53,7 @@ void ResultsTest::init()
 
 void ResultsTest::cleanup() { windows_.reset(); }
 
-void ResultsTest::enter(const QStringList& entries)
-{
-    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
-    for (int i = 0; i < entries.size(); ++i)
-        Type(form1_, names[i], entries[i]);
-}
+void ResultsTest::enter(const QStringList& entries) { EnterMeasurements(form1_, entries); }
 
 ResultsWindow* ResultsTest::configure()
 {

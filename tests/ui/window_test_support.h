@@ -54,6 +54,14 @@ inline void Type(const QObject* window, const char* entryName, const QString& te
     QTest::keyClicks(entry, text);
 }
 
+// Types the measurements into Text1, Text2, ... in order; fewer than five leave the rest.
+inline void EnterMeasurements(const QObject* measurementWindow, const QStringList& measurements)
+{
+    const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+    for (int i = 0; i < measurements.size(); ++i)
+        Type(measurementWindow, names[i], measurements[i]);
+}
+
 // Centred on the screen, to the pixel that an odd size leaves over.
 inline bool IsCentredOnScreen(const QWidget* window)
 {

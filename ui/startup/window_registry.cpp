@@ -21,28 +21,29 @@ MeasurementWindow* WindowRegistry::existingMeasurementWindow() const { return me
 ResultsWindow* WindowRegistry::existingResultsWindow() const { return results_; }
 SplashWindow* WindowRegistry::existingSplashWindow() const { return splash_; }
 
+template <typename Window>
+Window& WindowRegistry::create(QPointer<Window>& slot)
+{
+    slot = new Window(*this);
+    // Forgotten the moment it closes, before Qt deletes it, so that nothing uses it after.
+    connect(slot, &DesignWindow::closing, this, [this, &slot] {
+        slot = nullptr;
+        windowClosed();
+    });
+    return *slot;
+}
+
 MeasurementWindow& WindowRegistry::measurementWindow()
 {
-    if (measurement_ == nullptr) {
-        measurement_ = new MeasurementWindow(*this);
-        connect(measurement_, &DesignWindow::closing, this, [this] {
-            measurement_ = nullptr;
-            windowClosed();
-        });
-        measurement_->runLoadSteps();
-    }
+    if (measurement_ == nullptr)
+        create(measurement_).runLoadSteps();
     return *measurement_;
 }
 
 ResultsWindow& WindowRegistry::showResultsWindow()
 {
     if (results_ == nullptr) {
-        results_ = new ResultsWindow(*this);
-        connect(results_, &DesignWindow::closing, this, [this] {
-            results_ = nullptr;
-            windowClosed();
-        });
-        results_->showCentred();
+        create(results_).showCentred();
     } else {
         results_->show();
         results_->raise();

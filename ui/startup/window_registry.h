@@ -42,6 +42,8 @@ signals:
     void programEnded();
 
 private:
+    template <typename Window>
+    Window& create(QPointer<Window>& slot);
     void windowClosed();
 
     QPointer<MeasurementWindow> measurement_;
