@@ -17,14 +17,16 @@ DesignWindow::DesignWindow(const char* name, int widthTwips, int heightTwips, Qt
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void DesignWindow::showCentred()
+void ShowCentred(QWidget* window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        window->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
     }
-    show();
+    window->show();
 }
+
+void DesignWindow::showCentred() { ShowCentred(this); }
 
 void DesignWindow::closeEvent(QCloseEvent* event)
 {

@@ -4,6 +4,9 @@
 
 namespace sonavista::ui {
 
+// Shows a top-level window with its client area centred on the primary screen.
+void ShowCentred(QWidget* window);
+
 // A top-level window of the program: fixed size, black, discarded when closed. It says
 // so at once through closing(), before Qt deletes it, so that nothing uses it after that
 // and its timers stop with the close.

@@ -1,12 +1,11 @@
 #include "ui/startup/splash_window.h"
 
 #include "ui/common/design_controls.h"
+#include "ui/common/design_window.h"
 
-#include <QGuiApplication>
+#include <qdrawutil.h>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 
 namespace sonavista::ui {
 
@@ -40,12 +39,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     MakeLabel({"Label2(0)", {840, 1800, 6135, 1335}, kTitle, colour::kDarkRed, kTitlePoints, false, true}, client);
 }
 
-void SplashWindow::showCentred()
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-    show();
-}
+void SplashWindow::showCentred() { ShowCentred(this); }
 
 void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -61,20 +55,7 @@ void SplashWindow::keyPressEvent(QKeyEvent* event)
 void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect outer = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(outer.topLeft(), outer.topRight());
-    painter.drawLine(outer.topLeft(), outer.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-    painter.drawLine(outer.topRight(), outer.bottomRight());
-    const QRect inner = outer.adjusted(1, 1, -1, -1);
-    painter.setPen(palette().color(QPalette::Midlight));
-    painter.drawLine(inner.topLeft(), inner.topRight());
-    painter.drawLine(inner.topLeft(), inner.bottomLeft());
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-    painter.drawLine(inner.topRight(), inner.bottomRight());
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 }  // namespace sonavista::ui
