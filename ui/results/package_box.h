@@ -1,19 +1,34 @@
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 namespace sonavista::ui {
 
-// The box that carries the test clip inside the results window, drawn as the clip's
-// icon view: a white tile with the clip's name.
+class ClipHandOver;
+
+// The box that carries the test clip inside the results window. It shows the clip's icon
+// view, the desktop's icon for the clip's type above the clip's name, shrunk to the box, and
+// opens the clip when asked or double-clicked.
 class PackageBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PackageBox(QWidget* parent);
+    PackageBox(ClipHandOver& handOver, QWidget* parent);
+
+    // Asks the desktop to open the clip with its player. The program does not wait for it.
+    void open();
+
+    // The desktop's icon for the clip's file type, or a built-in one where it has none.
+    const QIcon& typeIcon() const { return typeIcon_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    ClipHandOver& handOver_;
+    QIcon typeIcon_;
 };
 
 }  // namespace sonavista::ui

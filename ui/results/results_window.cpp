@@ -92,10 +92,13 @@ ResultsWindow::ResultsWindow(WindowRegistry& registry)
     }
     MakeLabels(kLabels, this);
 
-    auto* package = new PackageBox(this);
+    auto* package = new PackageBox(registry_.clipHandOver(), this);
     package->setGeometry(kPackageRect.toPixels());
 
-    MakeGreenButton("Command1", kTestSoundRect, QStringLiteral("Test Sound"), this)->setFocus();
+    QPushButton* testSound = MakeGreenButton("Command1", kTestSoundRect, QStringLiteral("Test Sound"), this);
+    testSound->setFocus();
+    // The click ends once the desktop has the request; the window and its ticks go on.
+    connect(testSound, &QPushButton::clicked, package, &PackageBox::open);
 
     auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
     connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);

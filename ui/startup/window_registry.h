@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/results/clip_hand_over.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -12,6 +14,7 @@ class SplashWindow;
 // Owns the program's three windows, each at most once, and creates a closed one the moment
 // anything uses it. Windows reach each other only through here. The program ends as soon
 // as neither the measurement window nor the results window exists; the splash never counts.
+// It also keeps, for the life of the program, the folder the test clip is handed over from.
 class WindowRegistry : public QObject {
     Q_OBJECT
 
@@ -33,6 +36,9 @@ public:
     // Hides the splash if it exists; a closed splash stays closed.
     void hideSplash();
 
+    // Lives as long as the program, so each results window hands the clip over the same way.
+    ClipHandOver& clipHandOver() { return clipHandOver_; }
+
     // The windows that exist now, or null.
     MeasurementWindow* existingMeasurementWindow() const;
     ResultsWindow* existingResultsWindow() const;
@@ -46,6 +52,7 @@ private:
     Window& create(QPointer<Window>& slot);
     void windowClosed();
 
+    ClipHandOver clipHandOver_;
     QPointer<MeasurementWindow> measurement_;
     QPointer<ResultsWindow> results_;
     QPointer<SplashWindow> splash_;
