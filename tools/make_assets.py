@@ -5,9 +5,13 @@ Run from the repository root with no arguments:
 
     tools/make_assets.py
 
-It writes room_corner.jpg, speaker_diagram.jpg, surround_set.jpg,
-emblem.gif and no_smoking.ico.  The output is byte-for-byte the same on
-every run.  Needs Debian's python3-pil and librsvg2-bin (rsvg-convert).
+It writes room_corner.jpg, speaker_diagram.jpg, surround_set.jpg and
+emblem.gif, each also drawn at twice the resolution as name@2x.ext for
+screens that scale by two; no_smoking.ico, the program's 16-colour icon;
+and the same sign for the desktop's icon theme as no_smoking_16.png,
+no_smoking_32.png, no_smoking_48.png and no_smoking.svg.  The output is
+byte-for-byte the same on every run.  Needs Debian's python3-pil and
+librsvg2-bin (rsvg-convert).
 """
 
 import io
@@ -31,8 +35,24 @@ BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 BRIGHT_GREEN = (0, 255, 0)
 
+# Pixels per design pixel.  The pictures are designed at 1; a screen that
+# scales by two gets every one of them drawn afresh at 2, never enlarged.
+PICTURE_SCALES = (1, 2)
+
 
 # ---------------------------------------------------------------- helpers
+
+def scaled_name(name, scale):
+    """room_corner.jpg at scale 1, room_corner@2x.jpg at scale 2."""
+    if scale == 1:
+        return name
+    stem, dot, extension = name.rpartition(".")
+    return f"{stem}@{scale}x{dot}{extension}"
+
+
+def scaled_point(point, scale):
+    return (point[0] * scale, point[1] * scale)
+
 
 def bold_font(size_px, condensed=False):
     path = CONDENSED_BOLD_FONT if condensed else BOLD_FONT
@@ -145,7 +165,7 @@ def room_axis_lines():
             (origin, room_point(0, 0, h))]
 
 
-def make_room_corner():
+def make_room_corner(scale):
     """Green wire-frame of a room corner; the user reads X, Z and 0 off it."""
     width, height = ROOM_SIZE_PX
     grid = "".join(room_line(a, b, ROOM_GRID_LINE_PX)
@@ -157,23 +177,27 @@ def make_room_corner():
             f'<g stroke="#00ff00" stroke-linecap="round">{axes}</g>'
             f'<circle cx="{ox}" cy="{oy}" r="4" fill="#00ff00"/>')
     lines = render_svg(svg_document(width, height, body, "none"),
-                       width, height)
+                       width * scale, height * scale)
     # A soft halo under the lines gives the phosphor-screen look.
-    glow = lines.filter(ImageFilter.GaussianBlur(3))
-    picture = Image.new("RGBA", ROOM_SIZE_PX, BLACK + (255,))
+    glow = lines.filter(ImageFilter.GaussianBlur(3 * scale))
+    picture = Image.new("RGBA", lines.size, BLACK + (255,))
     picture.alpha_composite(glow)
     picture.alpha_composite(glow)
     picture.alpha_composite(lines)
 
     n = ROOM_FLOOR_SQUARES
     x_end, z_end = room_point(n, 0, 0), room_point(0, n, 0)
-    label_style = dict(size_px=ROOM_LABEL_PX, fill=BRIGHT_GREEN,
-                       outline_px=3, extra_weight_px=1)
-    draw_label(picture, "0", (ox, oy + 27), **label_style)
-    draw_label(picture, "X", (x_end[0] + 5, x_end[1] + 25), **label_style)
-    draw_label(picture, "Z", (z_end[0] - 5, z_end[1] + 25), **label_style)
-    save_jpeg_near_size(picture, ASSETS_DIR / "room_corner.jpg",
-                        ROOM_JPEG_TARGET_BYTES, subsampling=0)
+    label_style = dict(size_px=ROOM_LABEL_PX * scale, fill=BRIGHT_GREEN,
+                       outline_px=3 * scale, extra_weight_px=1 * scale)
+    for text, centre in (("0", (ox, oy + 27)),
+                         ("X", (x_end[0] + 5, x_end[1] + 25)),
+                         ("Z", (z_end[0] - 5, z_end[1] + 25))):
+        draw_label(picture, text, scaled_point(centre, scale), **label_style)
+    # Four times the pixels get four times the bytes, so that the dense
+    # picture is not compressed harder than the plain one.
+    save_jpeg_near_size(picture,
+                        ASSETS_DIR / scaled_name("room_corner.jpg", scale),
+                        ROOM_JPEG_TARGET_BYTES * scale ** 2, subsampling=0)
 
 
 # -------------------------------------------------------- speaker diagram
@@ -400,7 +424,7 @@ def diagram_arrows():
     return "".join(arrow_svg(a, b) for a, b in arrows)
 
 
-def make_speaker_diagram():
+def make_speaker_diagram(scale):
     """The plate with its speakers and where each Result is measured."""
     width, height = DIAGRAM_SIZE_PX
     tower_drivers = [(0.42, 0.34), (0.22, 0.34), (0.58, 0.16)]
@@ -414,12 +438,16 @@ def make_speaker_diagram():
     body.append(seat_svg())
     body += [surround_svg(-1), surround_svg(1), diagram_arrows()]
     picture = render_svg(svg_document(width, height, "".join(body)),
-                         width, height)
+                         width * scale, height * scale)
+
+    def label(text, centre, colour, anchor):
+        draw_label(picture, text, scaled_point(centre, scale),
+                   DIAGRAM_LABEL_PX * scale, colour, outline_px=2 * scale,
+                   condensed=True, anchor=anchor)
 
     def mark(text, point3d, dx=0, dy=0, colour=WHITE, anchor="mm"):
         x, y = project(*point3d)
-        draw_label(picture, text, (x + dx, y + dy), DIAGRAM_LABEL_PX, colour,
-                   condensed=True, anchor=anchor)
+        label(text, (x + dx, y + dy), colour, anchor)
 
     tower_mid_x = sum(TOWER_X) / 2
     mid_z = sum(SURROUND_Z) / 2
@@ -437,12 +465,12 @@ def make_speaker_diagram():
         # Wider than its short arrow, so it hangs out past the plate edge.
         arrow_y = project(0, 0, mid_z)[1]
         edge_x = LABEL_MARGIN_PX if side < 0 else width - LABEL_MARGIN_PX
-        draw_label(picture, "Result1&2", (edge_x, arrow_y + 11),
-                   DIAGRAM_LABEL_PX, RESULT_BLUE_VIOLET, condensed=True,
-                   anchor="lm" if side < 0 else "rm")
+        label("Result1&2", (edge_x, arrow_y + 11), RESULT_BLUE_VIOLET,
+              anchor="lm" if side < 0 else "rm")
         mark("Result 3", (side * RESULT3_X, 0, mid_z), dy=11, **result)
-    save_jpeg_near_size(picture, ASSETS_DIR / "speaker_diagram.jpg",
-                        DIAGRAM_JPEG_TARGET_BYTES, subsampling=0)
+    save_jpeg_near_size(picture,
+                        ASSETS_DIR / scaled_name("speaker_diagram.jpg", scale),
+                        DIAGRAM_JPEG_TARGET_BYTES * scale ** 2, subsampling=0)
 
 
 # ----------------------------------------------------------- surround set
@@ -558,15 +586,17 @@ def set_seat_svg():
         'stroke-width="1" opacity="0.8"/>')
 
 
-def make_surround_set():
+def make_surround_set(scale):
     """Small night-time view of a home cinema from behind the seat."""
     width, height = SET_SIZE_PX
     body = (SET_DEFS + set_room_svg() + set_speakers_svg()
             + set_ring_arc(front=False) + set_seat_svg()
             + set_ring_arc(front=True))
-    picture = render_svg(svg_document(width, height, body), width, height)
-    save_jpeg_near_size(picture, ASSETS_DIR / "surround_set.jpg",
-                        SET_JPEG_TARGET_BYTES, subsampling=0)
+    picture = render_svg(svg_document(width, height, body),
+                         width * scale, height * scale)
+    save_jpeg_near_size(picture,
+                        ASSETS_DIR / scaled_name("surround_set.jpg", scale),
+                        SET_JPEG_TARGET_BYTES * scale ** 2, subsampling=0)
 
 
 # ----------------------------------------------------------------- emblem
@@ -693,9 +723,10 @@ def emblem_svg(bright):
 
 def emblem_palette(frames_rgb):
     """A shared palette of the frames' own colours, with 252 kept free."""
-    both = Image.new("RGB", (EMBLEM_SIZE_PX * 2, EMBLEM_SIZE_PX))
+    width, height = frames_rgb[0].size
+    both = Image.new("RGB", (width * len(frames_rgb), height))
     for n, frame in enumerate(frames_rgb):
-        both.paste(frame, (n * EMBLEM_SIZE_PX, 0))
+        both.paste(frame, (n * width, 0))
     quantised = both.quantize(colors=EMBLEM_TRANSPARENT_INDEX,
                               method=Image.Quantize.MEDIANCUT,
                               dither=Image.Dither.NONE)
@@ -809,15 +840,16 @@ def write_looping_gif(path, size_px, palette, frames, delay_cs,
     path.write_bytes(bytes(out))
 
 
-def make_emblem():
+def make_emblem(scale):
     """Two-frame metallic face; the eyes flare up on the second frame."""
-    size = EMBLEM_SIZE_PX
+    size = EMBLEM_SIZE_PX * scale
     frames_rgba = [render_svg(emblem_svg(bright), size, size)
                    for bright in (False, True)]
     colours = emblem_palette([over_black(f) for f in frames_rgba])
     frames = [emblem_indices(f, colours) for f in frames_rgba]
     palette = colours + list(BLACK)     # entry 252: black, see-through
-    write_looping_gif(ASSETS_DIR / "emblem.gif", (size, size), palette,
+    write_looping_gif(ASSETS_DIR / scaled_name("emblem.gif", scale),
+                      (size, size), palette,
                       frames, EMBLEM_FRAME_DELAY_CS, EMBLEM_TRANSPARENT_INDEX)
 
 
@@ -836,25 +868,42 @@ TRANSPARENT = "."
 PIXEL_ART_KEY = {TRANSPARENT: 0, "K": 0, "G": 8, "R": 9, "Y": 11, "W": 15}
 SIGN_SUPERSAMPLING = 4
 
+# The sign's geometry in pixels of its 32-pixel drawing.  Every other size,
+# and the scalable outline, are drawn from these same numbers.
+SIGN_DESIGN_PX = 32
+SIGN_RING_RADII_PX = (12.2, 15.6)          # inner, outer
+SIGN_BAR_HALF_WIDTH_PX = 2.2
+CIGARETTE_EDGES_PX = (4, 14, 26, 19)       # left, top, right, bottom
+CIGARETTE_FILTER_RIGHT_PX = 9
+CIGARETTE_TIP_PX = 2                       # the glowing end, inside the outline
+# Wavy lines of smoke: x of the centre line, top, bottom, amplitude, phase.
+SMOKE_WISPS_PX = ((23.5, 5, 14, 1.2, 0.0), (20.5, 8, 14, 1.0, 2.0))
+SMOKE_RADIANS_PER_PX = 0.8
 
-def smoke_wisp(x_centre, y_top, y_bottom, amplitude_px, phase):
+
+def round_half_up(value):
+    return math.floor(value + 0.5)
+
+
+def smoke_wisp(x_centre, y_top, y_bottom, amplitude_px, phase, scale):
     """Pixels of one wavy line of smoke, one per row."""
-    return {(math.floor(x_centre + amplitude_px * math.sin(
-        0.8 * (y + 0.5) + phase)), y) for y in range(y_top, y_bottom)}
+    return {(math.floor(scale * (x_centre + amplitude_px * math.sin(
+        SMOKE_RADIANS_PER_PX * (y + 0.5) / scale + phase))), y)
+        for y in range(round_half_up(y_top * scale),
+                       round_half_up(y_bottom * scale))}
 
 
-def no_smoking_32():
-    """32x32 pixel art computed from the sign's geometry."""
-    size = 32
-    centre = size / 2
-    ring_outer_px, ring_inner_px = 15.6, 12.2
-    bar_half_width_px = 2.2
-    # cigarette box in pixel edges: left, top, right, bottom
-    cig_left, cig_top, cig_right, cig_bottom = 4, 14, 26, 19
-    filter_right = 9
-    tip_px = 2
-    smoke = (smoke_wisp(23.5, 5, 14, 1.2, 0.0)
-             | smoke_wisp(20.5, 8, 14, 1.0, 2.0))
+def no_smoking_pixels(size_px):
+    """Pixel art computed from the sign's geometry, at any size."""
+    scale = size_px / SIGN_DESIGN_PX
+    centre = size_px / 2
+    ring_inner_px, ring_outer_px = (r * scale for r in SIGN_RING_RADII_PX)
+    bar_half_width_px = SIGN_BAR_HALF_WIDTH_PX * scale
+    cig_left, cig_top, cig_right, cig_bottom = (
+        round_half_up(edge * scale) for edge in CIGARETTE_EDGES_PX)
+    filter_right = round_half_up(CIGARETTE_FILTER_RIGHT_PX * scale)
+    tip_px = round_half_up(CIGARETTE_TIP_PX * scale)
+    smoke = set().union(*(smoke_wisp(*wisp, scale) for wisp in SMOKE_WISPS_PX))
 
     def red_coverage(px, py):
         n = SIGN_SUPERSAMPLING
@@ -880,9 +929,9 @@ def no_smoking_32():
         return "Y" if px < filter_right else "W"
 
     rows = []
-    for py in range(size):
+    for py in range(size_px):
         row = ""
-        for px in range(size):
+        for px in range(size_px):
             if red_coverage(px, py) >= 0.5:
                 row += "R"
             else:
@@ -891,6 +940,9 @@ def no_smoking_32():
         rows.append(row)
     return rows
 
+
+# The sizes the desktop's icon theme gets as pixel art, besides the outline.
+ICON_THEME_SIZES_PX = (16, 32, 48)
 
 # Drawn by hand: at this size every pixel of the sign has to count.
 NO_SMOKING_16 = [
@@ -951,17 +1003,96 @@ def write_ico(path, images):
     path.write_bytes(bytes(out))
 
 
+def no_smoking_rows(size_px):
+    return NO_SMOKING_16 if size_px == 16 else no_smoking_pixels(size_px)
+
+
+def write_png_icon(path, rows):
+    """Pixel art in its 16 colours, see-through where the icon's mask is."""
+    size = len(rows)
+    image = Image.new("RGBA", (size, size))
+    image.putdata([WINDOWS_16_COLOURS[PIXEL_ART_KEY[ch]]
+                   + (0 if ch == TRANSPARENT else 255,)
+                   for row in rows for ch in row])
+    image.save(path, "PNG")
+
+
+def hex_colour(pixel_art_letter):
+    red, green, blue = WINDOWS_16_COLOURS[PIXEL_ART_KEY[pixel_art_letter]]
+    return f"#{red:02x}{green:02x}{blue:02x}"
+
+
+def no_smoking_svg():
+    """The sign as outlines, from the geometry its pixel art is computed from.
+
+    The pixel art fills a pixel whose centre half lies on a shape, so each
+    shape here has the same edges as in the pixel art; smoke pixels sit on a
+    line one pixel wide.
+    """
+    size = SIGN_DESIGN_PX
+    centre = size / 2
+    ring_inner_px, ring_outer_px = SIGN_RING_RADII_PX
+    left, top, right, bottom = CIGARETTE_EDGES_PX
+    filter_right = CIGARETTE_FILTER_RIGHT_PX
+    tip_left = right - 1 - CIGARETTE_TIP_PX
+    steps_per_px = 4
+    wisps = []
+    for x_centre, y_top, y_bottom, amplitude_px, phase in SMOKE_WISPS_PX:
+        steps = (y_bottom - y_top) * steps_per_px
+        ys = [y_top + i / steps_per_px for i in range(steps + 1)]
+        wisps.append(points_attr(
+            (x_centre + amplitude_px * math.sin(SMOKE_RADIANS_PER_PX * y
+                                                + phase), y) for y in ys))
+    red = hex_colour("R")
+
+    def rect(x, y, width, height, colour):
+        return (f'<rect x="{x}" y="{y}" width="{width}" height="{height}" '
+                f'fill="{hex_colour(colour)}"/>')
+
+    inner_top, inner_height = top + 1, bottom - top - 2
+    parts = [
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" '
+        f'height="{size}" viewBox="0 0 {size} {size}">',
+        f'<defs><clipPath id="inside"><circle cx="{centre}" cy="{centre}" '
+        f'r="{ring_inner_px}"/></clipPath></defs>',
+        f'<g fill="none" stroke="{hex_colour("G")}" stroke-width="1">',
+        *(f'<polyline points="{points}"/>' for points in wisps),
+        '</g>',
+        rect(left, top, right - left, bottom - top, "K"),
+        rect(left + 1, inner_top, filter_right - left - 1, inner_height, "Y"),
+        rect(filter_right, inner_top, tip_left - filter_right, inner_height,
+             "W"),
+        rect(tip_left, inner_top, right - 1 - tip_left, inner_height, "R"),
+        f'<circle cx="{centre}" cy="{centre}" '
+        f'r="{(ring_inner_px + ring_outer_px) / 2:.2f}" fill="none" '
+        f'stroke="{red}" stroke-width="{ring_outer_px - ring_inner_px:.2f}"/>',
+        # The bar runs from top left to bottom right, inside the ring only.
+        f'<line x1="0" y1="0" x2="{size}" y2="{size}" stroke="{red}" '
+        f'stroke-width="{2 * SIGN_BAR_HALF_WIDTH_PX:.2f}" '
+        'clip-path="url(#inside)"/>',
+        '</svg>',
+    ]
+    return "\n".join(parts) + "\n"
+
+
 def make_no_smoking():
-    """A red prohibition sign over a smoking cigarette, 32 and 16 px."""
-    write_ico(ASSETS_DIR / "no_smoking.ico", [no_smoking_32(), NO_SMOKING_16])
+    """A red prohibition sign over a smoking cigarette: the program's icon
+    at 32 and 16 px, and the same sign for the desktop's icon theme."""
+    write_ico(ASSETS_DIR / "no_smoking.ico",
+              [no_smoking_rows(32), no_smoking_rows(16)])
+    for size in ICON_THEME_SIZES_PX:
+        write_png_icon(ASSETS_DIR / f"no_smoking_{size}.png",
+                       no_smoking_rows(size))
+    (ASSETS_DIR / "no_smoking.svg").write_text(no_smoking_svg())
 
 
 def main():
     ASSETS_DIR.mkdir(exist_ok=True)
-    make_room_corner()
-    make_speaker_diagram()
-    make_surround_set()
-    make_emblem()
+    for scale in PICTURE_SCALES:
+        make_room_corner(scale)
+        make_speaker_diagram(scale)
+        make_surround_set(scale)
+        make_emblem(scale)
     make_no_smoking()
 
 
