@@ -3,6 +3,7 @@
 #include "ui/common/design_font.h"
 #include "ui/results/clip_hand_over.h"
 
+#include <QFontMetricsF>
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,12 +15,13 @@ namespace sonavista::ui {
 
 namespace {
 
-// The icon view is laid out on a 96 x 75 plate (one inch by 0.78 inch at 96 dots per inch):
-// a 32-pixel icon, and the clip's name centred on line 36 in an 11-pixel face.
-constexpr QSizeF kViewSizePixels{96, 75};
-constexpr QRectF kIconRectPixels{32, 2, 32, 32};
-constexpr QRectF kNameRectPixels{0, 36, 96, 14};
-constexpr double kNamePoints = 8.25;  // Tahoma regular, 11 pixels
+// The icon view: a 32-pixel icon above the clip's name in Tahoma regular at 8.25 points
+// (11 pixels), laid out at full size and then shrunk as one picture to fit the box.
+constexpr qreal kIconPixels = 32;
+constexpr int kSmallestIconPixels = 16;
+constexpr qreal kGapPixels = 3;
+constexpr qreal kMarginPixels = 2;
+constexpr double kNamePoints = 8.25;
 
 QIcon TypeIcon(const QWidget& box)
 {
@@ -55,25 +57,31 @@ void PackageBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
 
-    // The whole view shrinks by one factor, centred in the box.
-    const qreal scale = std::min(width() / kViewSizePixels.width(), height() / kViewSizePixels.height());
-    const QPointF origin((width() - kViewSizePixels.width() * scale) / 2,
-                         (height() - kViewSizePixels.height() * scale) / 2);
-    const auto place = [&](const QRectF& designRect) {
-        return QRectF(origin + designRect.topLeft() * scale, designRect.size() * scale);
-    };
+    QFont nameFont = DesignFont(kNamePoints);
+    nameFont.setBold(false);
+    const QFontMetricsF metrics(nameFont);
+    const qreal nameWidth = metrics.horizontalAdvance(ClipHandOver::kClipName);
+    const QSizeF view(std::max(kIconPixels, nameWidth) + 2 * kMarginPixels,
+                      kIconPixels + kGapPixels + metrics.height() + 2 * kMarginPixels);
 
-    // Drawn in widget pixels, so the icon picks its own size for the screen's density.
-    typeIcon_.paint(&painter, place(kIconRectPixels).toAlignedRect());
+    // The whole view shrinks by one factor, centred in the box.
+    const qreal scale = std::min(width() / view.width(), height() / view.height());
+    const QPointF origin((width() - view.width() * scale) / 2, (height() - view.height() * scale) / 2);
+
+    // Drawn in widget pixels at a whole icon size, never under 16, so it stays sharp.
+    const QRectF iconRect((view.width() - kIconPixels) / 2, kMarginPixels, kIconPixels, kIconPixels);
+    const int iconSide = std::max(kSmallestIconPixels, static_cast<int>(kIconPixels * scale));
+    QRect iconTarget(0, 0, iconSide, iconSide);
+    iconTarget.moveCenter((origin + iconRect.center() * scale).toPoint());
+    typeIcon_.paint(&painter, iconTarget);
 
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(origin);
     painter.scale(scale, scale);
-    QFont font = DesignFont(kNamePoints);
-    font.setBold(false);
-    painter.setFont(font);
+    painter.setFont(nameFont);
     painter.setPen(Qt::black);
-    painter.drawText(kNameRectPixels, Qt::AlignHCenter | Qt::AlignTop, ClipHandOver::kClipName);
+    const QRectF nameRect(0, iconRect.bottom() + kGapPixels, view.width(), metrics.height());
+    painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop, ClipHandOver::kClipName);
 }
 
 }  // namespace sonavista::ui
