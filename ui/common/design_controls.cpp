@@ -3,12 +3,31 @@
 #include "ui/common/design_font.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace sonavista::ui {
+
+namespace {
+
+// QPixmap reads only the file it is named; it never looks for a denser twin. Every picture is
+// also drawn at twice its resolution as name@2x.ext, which a screen scaled beyond 1 gets
+// instead. Qt reads the "@2x" in that name as two device pixels to a logical one.
+QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        const qsizetype dot = resource.lastIndexOf(u'.');
+        const QString dense = resource.left(dot) + QStringLiteral("@2x") + resource.mid(dot);
+        if (QFile::exists(dense))
+            return QPixmap(dense);
+    }
+    return QPixmap(resource);
+}
+
+}  // namespace
 
 QLabel* MakeLabel(const LabelDesign& design, QWidget* parent)
 {
@@ -39,11 +58,12 @@ QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& reso
     auto* picture = new QLabel(parent);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(rect.toPixels());
-    QPixmap pixmap(resource);
-    if (stretched) {
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap = LoadPicture(resource, ratio);
+    const QSize shown = stretched ? picture->size() : pixmap.deviceIndependentSize().toSize();
+    if (stretched || pixmap.size() != shown * ratio) {
         // Scaled once here rather than on every paint, and without keeping the original.
-        const qreal ratio = qApp->devicePixelRatio();
-        pixmap = pixmap.scaled(picture->size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap = pixmap.scaled(shown * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         pixmap.setDevicePixelRatio(ratio);
     }
     picture->setPixmap(pixmap);

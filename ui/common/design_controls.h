@@ -40,7 +40,8 @@ QLabel* MakeLabel(const LabelDesign& design, QWidget* parent);
 
 void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent);
 
-// A picture view: natural size, or stretched to its box.
+// A picture view: natural size, or stretched to its box. A screen scaled beyond 1 gets the
+// picture's twice-as-dense twin, name@2x.ext, where there is one.
 QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,
                     QWidget* parent);
 
