@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonavista"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // The desktop finds the program's name and icon in org.sonavista.Sonavista.desktop.
+    QApplication::setDesktopFileName(QStringLiteral("org.sonavista.Sonavista"));
     // Fusion draws the fixed-size controls the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/no_smoking.ico")));
