@@ -5,8 +5,11 @@
 #include "ui/results/clip_hand_over.h"
 #include "ui/results/package_box.h"
 #include "ui/results/results_window.h"
+#include "ui/startup/termination_signals.h"
 #include "ui/startup/window_registry.h"
 #include "window_test_support.h"
+
+#include <csignal>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -81,6 +84,8 @@ private slots:
     void aRefusedRequestIsOnlyLogged();
     void aFolderTakenAwayIsMadeAgain();
     void theFolderGoesWithTheProgram();
+    void theFolderGoesWhenTheDesktopEndsTheProgram_data();
+    void theFolderGoesWhenTheDesktopEndsTheProgram();
 
 private:
     ResultsWindow* configure(const QStringList& entries);
@@ -249,6 +254,29 @@ void TestSoundTest::theFolderGoesWithTheProgram()
     const QString folder = windows_->clipHandOver().folderPath();
     QVERIFY(QFileInfo(folder).isDir());
     windows_.reset();
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestSoundTest::theFolderGoesWhenTheDesktopEndsTheProgram_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("log-out") << SIGTERM;
+    QTest::newRow("hang-up") << SIGHUP;
+    QTest::newRow("interrupt") << SIGINT;
+}
+
+void TestSoundTest::theFolderGoesWhenTheDesktopEndsTheProgram()
+{
+    QFETCH(int, signalNumber);
+    configure({"144"});
+    testSound();
+    const QString folder = windows_->clipHandOver().folderPath();
+
+    // As the program's main() does: the signal ends the event loop, which ends the registry.
+    TerminationSignals termination;
+    connect(&termination, &TerminationSignals::terminationRequested, this, [this] { windows_.reset(); });
+    std::raise(signalNumber);
+    QTRY_VERIFY(windows_ == nullptr);
     QVERIFY(!QFileInfo::exists(folder));
 }
 

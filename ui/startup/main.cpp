@@ -1,4 +1,5 @@
 #include "ui/common/design_font.h"
+#include "ui/startup/termination_signals.h"
 #include "ui/startup/window_registry.h"
 
 #include <QApplication>
@@ -27,6 +28,10 @@ int main(int argc, char* argv[])
 
     sonavista::ui::WindowRegistry windows;
     QObject::connect(&windows, &sonavista::ui::WindowRegistry::programEnded, &app, &QCoreApplication::quit);
+    // Log-out ends the program the ordinary way, so the registry removes the clip's folder.
+    sonavista::ui::TerminationSignals termination;
+    QObject::connect(&termination, &sonavista::ui::TerminationSignals::terminationRequested, &app,
+                     &QCoreApplication::quit);
     windows.start();
     return QApplication::exec();
 }
