@@ -1,0 +1,34 @@
+#include "model/distance_reading.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace sonavista {
+
+namespace {
+constexpr double kCentimetresPerInch = 2.54;
+constexpr double kCentimetresShownWhole = 100;
+constexpr long long kInchesPerFoot = 12;
+}  // namespace
+
+std::optional<std::string> ReadInches(double inches)
+{
+    if (!std::isfinite(inches) || std::fabs(inches) > kLargestReadableInches)
+        return std::nullopt;
+
+    const long long wholeInches = std::llround(std::fabs(inches));
+    const double centimetres = std::fabs(inches) * kCentimetresPerInch;
+    const double tenthsOfCentimetres = std::round(centimetres * 10) / 10;
+    const bool wholeCentimetres = tenthsOfCentimetres >= kCentimetresShownWhole || tenthsOfCentimetres == 0;
+    const double shownCentimetres = wholeCentimetres ? std::round(centimetres) : tenthsOfCentimetres;
+    // Both parts carry the sign only when something nonzero is left after rounding.
+    const char* inchSign = (inches < 0 && wholeInches != 0) ? "-" : "";
+    const char* centimetreSign = (inches < 0 && shownCentimetres != 0) ? "-" : "";
+
+    char text[96];
+    std::snprintf(text, sizeof text, "%s%lld ft %lld in, %s%.*f cm", inchSign, wholeInches / kInchesPerFoot,
+                  wholeInches % kInchesPerFoot, centimetreSign, wholeCentimetres ? 0 : 1, shownCentimetres);
+    return std::string(text);
+}
+
+}  // namespace sonavista

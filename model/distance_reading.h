@@ -1,0 +1,19 @@
+#pragma once
+
+// The placement figures are in inches and feet with up to 15 digits. A person with a tape
+// measure wants "3 ft 4 in", or centimetres; this tells a distance those ways.
+
+#include <optional>
+#include <string>
+
+namespace sonavista {
+
+// Beyond this a distance in feet and inches means nothing in a room (about 25,000 km).
+inline constexpr double kLargestReadableInches = 1e9;
+
+// "3 ft 4 in, 102 cm": feet and whole inches to the nearest inch, and centimetres, whole
+// from one metre up and to a tenth below it. Negative distances keep their sign; one that
+// rounds to nothing is "0 ft 0 in, 0 cm". Nothing for non-finite or absurdly large ones.
+std::optional<std::string> ReadInches(double inches);
+
+}  // namespace sonavista
