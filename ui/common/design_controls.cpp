@@ -31,7 +31,14 @@ QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio)
 
 QLabel* MakeLabel(const LabelDesign& design, QWidget* parent)
 {
-    auto* label = new QLabel(design.caption, parent);
+    auto* label = new QLabel(parent);
+    ApplyLabelDesign(design, label);
+    return label;
+}
+
+void ApplyLabelDesign(const LabelDesign& design, QLabel* label)
+{
+    label->setText(design.caption);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(design.rect.toPixels());
     label->setFont(DesignFont(design.fontPoints));
@@ -43,7 +50,6 @@ QLabel* MakeLabel(const LabelDesign& design, QWidget* parent)
     palette.setColor(QPalette::Window, colour::kBlack);
     label->setPalette(palette);
     label->setAutoFillBackground(design.opaque);
-    return label;
 }
 
 void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent)
@@ -83,6 +89,17 @@ QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QStr
     palette.setColor(QPalette::Button, colour::kGreen);
     button->setPalette(palette);
     return button;
+}
+
+void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const QWidget* window)
+{
+    for (const AccessibleDesign& design : designs) {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(design.control));
+        Q_ASSERT_X(control != nullptr, "ApplyAccessibleDesigns", design.control);
+        if (*design.name != '\0')
+            control->setAccessibleName(QString::fromUtf8(design.name));
+        control->setAccessibleDescription(QString::fromUtf8(design.description));
+    }
 }
 
 void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips)

@@ -37,6 +37,8 @@ struct LabelDesign {
 
 // A label that wraps at word boundaries inside its box and cuts off what does not fit below.
 QLabel* MakeLabel(const LabelDesign& design, QWidget* parent);
+// The same for a label of a class of its own, already made.
+void ApplyLabelDesign(const LabelDesign& design, QLabel* label);
 
 void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent);
 
@@ -48,6 +50,15 @@ QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& reso
 // A push button with a green face, its caption in the toolkit's button text colour and
 // Tahoma 12 bold. It is never a default button: Enter in an entry does not press it.
 QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QString& caption, QWidget* parent);
+
+// What a screen reader says of a control beyond its caption: pictures and buttons need words.
+struct AccessibleDesign {
+    const char* control;  // the objectName
+    const char* name;     // empty: the control's own caption
+    const char* description;
+};
+
+void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const QWidget* window);
 
 // A top-level window with a black client area of a fixed size in twips.
 void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips);

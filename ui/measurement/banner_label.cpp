@@ -10,6 +10,7 @@ namespace sonavista::ui {
 BannerLabel::BannerLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // lets Qt scroll the pixels on a move
+    setAccessibleName(text);
 }
 
 const QPixmap& BannerLabel::rendered()

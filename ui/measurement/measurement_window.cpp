@@ -49,12 +49,25 @@ const TwipsRect kBannerRect{BannerTicker::kStartTwips, 7680, 14175, 375};
 struct EntryDesign {
     const char* name;
     TwipsRect rect;
+    const char* captionLabel;  // what a screen reader says of the entry: its caption and unit
+    const char* unitLabel;
 };
 
 // In the order of EntryTexts: width, depth, standing, sitting, ceiling.
 const EntryDesign kEntries[] = {
-    {"Text1", {3480, 5040, 1575, 375}}, {"Text2", {3480, 5520, 1575, 375}}, {"Text3", {3480, 6000, 1575, 375}},
-    {"Text4", {3480, 6480, 1575, 375}}, {"Text5", {3480, 6960, 1575, 375}},
+    {"Text1", {3480, 5040, 1575, 375}, "Label2(0)", "Label5"},
+    {"Text2", {3480, 5520, 1575, 375}, "Label3", "Label6(0)"},
+    {"Text3", {3480, 6000, 1575, 375}, "Label2(1)", "Label6(1)"},
+    {"Text4", {3480, 6480, 1575, 375}, "Label2(2)", "Label6(2)"},
+    {"Text5", {3480, 6960, 1575, 375}, "Label2(3)", "Label6(3)"},
+};
+
+const AccessibleDesign kAccessibleDesigns[] = {
+    {"Image1", "Room corner",
+     "Drawing of the inside corner of a room seen from above. The corner is marked 0; the floor edge "
+     "running to the left ends at X, the room's width from left to right; the floor edge running to the "
+     "right ends at Z, its depth from front to back."},
+    {"Command1", "", "Shows the speaker placements for these measurements in the results window."},
 };
 
 const TwipsRect kRoomPictureRect{600, 240, 5520, 4170};
@@ -94,6 +107,8 @@ MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
     for (int i = 0; i < static_cast<int>(entryFields_.size()); ++i) {
         auto* field = new QLineEdit(QStringLiteral("0"), this);
         field->setObjectName(QString::fromLatin1(kEntries[i].name));
+        field->setAccessibleName(findChild<QLabel*>(QString::fromLatin1(kEntries[i].captionLabel))->text() +
+                                 u' ' + findChild<QLabel*>(QString::fromLatin1(kEntries[i].unitLabel))->text());
         field->setGeometry(kEntries[i].rect.toPixels());
         connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) { entryEdited(i, text); });
         entryFields_[static_cast<std::size_t>(i)] = field;
@@ -101,6 +116,7 @@ MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
 
     QPushButton* configure = MakeGreenButton("Command1", kConfigureRect, QStringLiteral("Configure"), this);
     connect(configure, &QPushButton::clicked, this, &MeasurementWindow::configureClicked);
+    ApplyAccessibleDesigns(kAccessibleDesigns, this);
 
     // Configure comes between the depth and the standing height.
     QWidget::setTabOrder(entryFields_[0], entryFields_[1]);

@@ -5,6 +5,7 @@
 #include "ui/common/ticker.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/package_box.h"
+#include "ui/results/value_label.h"
 #include "ui/startup/window_registry.h"
 
 #include <QLabel>
@@ -65,6 +66,20 @@ const LabelDesign kLabels[] = {
     Unit("Label3(9)", {4680, 4800, 615, 495}, "feet"),
 };
 
+const AccessibleDesign kAccessibleDesigns[] = {
+    {"Image1", "Surround set",
+     "A home-cinema room seen from above and behind the seat: a screen between the front speakers, "
+     "further speakers at the sides and a green ring around the listening area."},
+    {"Image2", "Speaker diagram",
+     "A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and the centre "
+     "speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer beside the seat in "
+     "the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the rear speakers' "
+     "height, Result 4 runs from the seat to the back wall and Result 5 from the seat to each front speaker."},
+    {"OLE1", "Test clip 6_Channel_ID.wma",
+     "A six-channel clip in which each speaker names itself in turn. Double-click to play it."},
+    {"Command1", "", "Opens the six-channel test clip in the desktop's media player."},
+};
+
 const TwipsRect kSurroundPictureRect{6000, 360, 1860, 1800};
 const TwipsRect kDiagramRect{6000, 2400, 4500, 3750};
 const TwipsRect kPackageRect{8400, 360, 735, 615};
@@ -86,9 +101,13 @@ ResultsWindow::ResultsWindow(WindowRegistry& registry)
     for (std::size_t place = 0; place < ResultTexts::kPlaceCount; ++place) {
         const QByteArray name = "Label1(" + QByteArray::number(static_cast<int>(place)) + ')';
         captions_[place] = results_[place];
-        valueLabels_[place] = MakeLabel({name.constData(), kValueRects[place], QString::fromStdString(results_[place]),
-                                         colour::kGreen, kLabelPoints},
-                                        this);
+        // Places 2k and 2k + 1 are Result k + 1 in inches and in feet.
+        const int result = static_cast<int>(place / 2) + 1;
+        auto* label = new ValueLabel(result, place % 2 == 0 ? ValueLabel::Unit::Inches : ValueLabel::Unit::Feet, this);
+        ApplyLabelDesign({name.constData(), kValueRects[place], QString::fromStdString(results_[place]),
+                          colour::kGreen, kLabelPoints},
+                         label);
+        valueLabels_[place] = label;
     }
     MakeLabels(kLabels, this);
 
@@ -99,6 +118,7 @@ ResultsWindow::ResultsWindow(WindowRegistry& registry)
     testSound->setFocus();
     // The click ends once the desktop has the request; the window and its ticks go on.
     connect(testSound, &QPushButton::clicked, package, &PackageBox::open);
+    ApplyAccessibleDesigns(kAccessibleDesigns, this);
 
     auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
     connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
@@ -143,7 +163,7 @@ void ResultsWindow::showPlace(std::size_t place)
     if (captions_[place] == results_[place])
         return;
     captions_[place] = results_[place];
-    valueLabels_[place]->setText(QString::fromStdString(results_[place]));
+    valueLabels_[place]->showValue(QString::fromStdString(results_[place]));
 }
 
 }  // namespace sonavista::ui

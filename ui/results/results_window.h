@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
-class QLabel;
-
 namespace sonavista::ui {
+
+class ValueLabel;
 
 class WindowRegistry;
 
@@ -42,7 +42,7 @@ private:
     std::string lastResult1Feet_;
     // What each value label shows, so that a tick rewrites only captions that changed.
     std::array<std::string, ResultTexts::kPlaceCount> captions_;
-    std::array<QLabel*, ResultTexts::kPlaceCount> valueLabels_{};
+    std::array<ValueLabel*, ResultTexts::kPlaceCount> valueLabels_{};
 };
 
 }  // namespace sonavista::ui

@@ -37,6 +37,12 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     MakePicture("Image1", {240, 240, 1800, 1740}, QStringLiteral(":/assets/surround_set.jpg"), false, client);
     MakePicture("Image2", {5760, 240, 1200, 1200}, QStringLiteral(":/assets/emblem.gif"), false, client);
     MakeLabel({"Label2(0)", {840, 1800, 6135, 1335}, kTitle, colour::kDarkRed, kTitlePoints, false, true}, client);
+
+    static const AccessibleDesign kAccessibleDesigns[] = {
+        {"Image1", "Surround set", "A home-cinema room with a screen, speakers and a lit listening area."},
+        {"Image2", "Sonavista emblem", ""},
+    };
+    ApplyAccessibleDesigns(kAccessibleDesigns, this);
 }
 
 void SplashWindow::showCentred() { ShowCentred(this); }

@@ -1,0 +1,210 @@
+// What screen readers hear of the windows, and the distances a hover tells; nothing of it shows.
+
+#include "ui/measurement/measurement_window.h"
+#include "ui/results/results_window.h"
+#include "ui/results/value_label.h"
+#include "ui/startup/splash_window.h"
+#include "ui/startup/window_registry.h"
+#include "window_test_support.h"
+
+#include <QAccessible>
+#include <QTimer>
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <memory>
+
+using namespace sonavista::ui;
+using namespace sonavista::ui::testing;
+
+namespace {
+
+QAccessibleInterface* Accessible(QWidget* control)
+{
+    return control == nullptr ? nullptr : QAccessible::queryAccessibleInterface(control);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void entriesAreNamedByCaptionAndUnit_data();
+    void entriesAreNamedByCaptionAndUnit();
+    void valueLabelsSayWhichResultAndUnit();
+    void picturesAndButtonsAreDescribed_data();
+    void picturesAndButtonsAreDescribed();
+    void theErrorMessageIsAnnounced();
+    void hoveringAValueTellsFeetInchesAndCentimetres_data();
+    void hoveringAValueTellsFeetInchesAndCentimetres();
+
+private:
+    ResultsWindow* configure(const QStringList& entries);
+    QWidget* window(const QString& name) const;
+
+    std::unique_ptr<WindowRegistry> windows_;
+};
+
+void AccessibilityTest::init()
+{
+    windows_ = std::make_unique<WindowRegistry>();
+    windows_->start();
+}
+
+void AccessibilityTest::cleanup() { windows_.reset(); }
+
+ResultsWindow* AccessibilityTest::configure(const QStringList& entries)
+{
+    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
+    Tick(form1, "Timer1");
+    EnterMeasurements(form1, entries);
+    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
+    return windows_->existingResultsWindow();
+}
+
+QWidget* AccessibilityTest::window(const QString& name) const
+{
+    if (name == QLatin1String("Form1"))
+        return windows_->existingMeasurementWindow();
+    if (name == QLatin1String("Form2"))
+        return windows_->existingResultsWindow();
+    return windows_->existingSplashWindow();
+}
+
+void AccessibilityTest::entriesAreNamedByCaptionAndUnit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("width") << "Text1" << "0-X (Left To Right) : inches";
+    QTest::newRow("depth") << "Text2" << "0-Z (Front to Back) : inches";
+    QTest::newRow("standing") << "Text3" << "Your Height Standing : inches";
+    QTest::newRow("sitting") << "Text4" << "Your Height Sitting : inches";
+    QTest::newRow("ceiling") << "Text5" << "Height from Floor to Ceiling : inches";
+}
+
+void AccessibilityTest::entriesAreNamedByCaptionAndUnit()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QAccessibleInterface* field = Accessible(Child(windows_->existingMeasurementWindow(), entry.toLatin1()));
+    QVERIFY(field != nullptr);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), name);
+    QCOMPARE(field->text(QAccessible::Value), QStringLiteral("0"));
+}
+
+void AccessibilityTest::valueLabelsSayWhichResultAndUnit()
+{
+    ResultsWindow* form2 = configure({"144", "192", "70", "48", "96"});
+    Tick(form2, "Timer1");
+    for (int place = 0; place < 10; ++place) {
+        const QByteArray name = "Label1(" + QByteArray::number(place) + ')';
+        QAccessibleInterface* label = Accessible(Child(form2, name));
+        QVERIFY2(label != nullptr, name);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        QCOMPARE(label->text(QAccessible::Name),
+                 QStringLiteral("Result %1, %2").arg(place / 2 + 1).arg(place % 2 == 0 ? "inches" : "feet"));
+        QCOMPARE(label->text(QAccessible::Value), Caption(form2, name));
+    }
+    QCOMPARE(Accessible(Child(form2, "Label1(0)"))->text(QAccessible::Value), QStringLiteral("40"));
+
+    // The value follows the refresh.
+    Type(windows_->existingMeasurementWindow(), "Text5", QStringLiteral("108"));
+    Tick(form2, "Timer1");
+    QCOMPARE(Accessible(Child(form2, "Label1(4)"))->text(QAccessible::Value), Caption(form2, "Label1(4)"));
+    QCOMPARE(Caption(form2, "Label1(4)"), QStringLiteral("75.3333333333333"));
+}
+
+void AccessibilityTest::picturesAndButtonsAreDescribed_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("describes");  // a word the description must hold
+    QTest::newRow("room corner") << "Form1" << "Image1" << "Room corner" << "width";
+    QTest::newRow("Configure") << "Form1" << "Command1" << "Configure" << "placements";
+    QTest::newRow("banner") << "Form1" << "Label4"
+                            << "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in "
+                               "any Size Room... Give Feedback to feedback@sonavista.org"
+                            << "";
+    QTest::newRow("surround set") << "Form2" << "Image1" << "Surround set" << "speakers";
+    QTest::newRow("diagram") << "Form2" << "Image2" << "Speaker diagram" << "Result 5";
+    QTest::newRow("package box") << "Form2" << "OLE1" << "Test clip 6_Channel_ID.wma" << "Double-click";
+    QTest::newRow("Test Sound") << "Form2" << "Command1" << "Test Sound" << "media player";
+    QTest::newRow("splash photograph") << "frmSplash" << "Image1" << "Surround set" << "speakers";
+    QTest::newRow("splash emblem") << "frmSplash" << "Image2" << "Sonavista emblem" << "";
+}
+
+void AccessibilityTest::picturesAndButtonsAreDescribed()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, describes);
+    if (window != QLatin1String("frmSplash"))
+        configure({"144"});
+    QAccessibleInterface* accessible = Accessible(Child(this->window(window), control.toLatin1()));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QVERIFY2(accessible->text(QAccessible::Description).contains(describes),
+             qPrintable(accessible->text(QAccessible::Description)));
+}
+
+void AccessibilityTest::theErrorMessageIsAnnounced()
+{
+    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
+    Tick(form1, "Timer1");
+    Type(form1, "Text2", QStringLiteral("ten"));
+
+    // A screen reader reads out a window in the alert role the moment it appears.
+    QAccessible::Role role = QAccessible::NoRole;
+    QString spoken;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        QAccessibleInterface* accessible = Accessible(box);
+        role = accessible->role();
+        spoken = accessible->text(QAccessible::Name) + u' ' + accessible->text(QAccessible::Value) + u' ' +
+                 accessible->text(QAccessible::Description);
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(5);
+    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QVERIFY2(spoken.contains(QLatin1String("ERROR Code B2FFF0")) && spoken.contains(QLatin1String("Enter Only Numbers")),
+             qPrintable(spoken));
+}
+
+void AccessibilityTest::hoveringAValueTellsFeetInchesAndCentimetres_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("Result 1, inches") << "Label1(0)" << "3 ft 4 in, 102 cm";
+    QTest::newRow("Result 1, feet") << "Label1(1)" << "3 ft 4 in, 102 cm";
+    QTest::newRow("Result 3, inches") << "Label1(4)" << "5 ft 11 in, 181 cm";
+    QTest::newRow("Result 5, feet") << "Label1(9)" << "10 ft 8 in, 325 cm";
+}
+
+void AccessibilityTest::hoveringAValueTellsFeetInchesAndCentimetres()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, reading);
+    ResultsWindow* form2 = configure({"144", "192", "70", "48", "96"});
+    Tick(form2, "Timer1");
+    auto* value = Child<ValueLabel>(form2, label.toLatin1());
+    QVERIFY(value != nullptr);
+
+    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), value->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(value, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), reading);
+    QToolTip::hideText();
+}
+
+SONAVISTA_UI_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
