@@ -9,7 +9,6 @@
 
 #include <QAccessible>
 #include <QTimer>
-#include <QHelpEvent>
 #include <QToolTip>
 
 #include <memory>
@@ -199,8 +198,9 @@ void AccessibilityTest::hoveringAValueTellsFeetInchesAndCentimetres()
     auto* value = Child<ValueLabel>(form2, label.toLatin1());
     QVERIFY(value != nullptr);
 
-    QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), value->mapToGlobal(QPoint(4, 4)));
-    QApplication::sendEvent(value, &hover);
+    // Typing goes on in the measurement window; the results window shows tips all the same.
+    QApplication::setActiveWindow(windows_->existingMeasurementWindow());
+    QTest::mouseMove(value, QPoint(4, 4));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), reading);
     QToolTip::hideText();

@@ -91,6 +91,8 @@ ResultsWindow::ResultsWindow(WindowRegistry& registry)
     : DesignWindow("Form2", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), registry_(registry)
 {
     setWindowTitle(QStringLiteral("Result"));
+    // Typing goes on in the measurement window, so hovering here must work while inactive.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     QPixmap noIcon(1, 1);
     noIcon.fill(Qt::transparent);
     setWindowIcon(QIcon(noIcon));
