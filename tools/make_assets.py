@@ -1025,9 +1025,9 @@ def hex_colour(pixel_art_letter):
 def no_smoking_svg():
     """The sign as outlines, from the geometry its pixel art is computed from.
 
-    The pixel art fills a pixel whose centre half lies on a shape, so each
-    shape here has the same edges as in the pixel art; smoke pixels sit on a
-    line one pixel wide.
+    The pixel art paints a pixel red when at least half of it lies on the
+    ring or the bar, so those edges run where the pixel art's do; its smoke,
+    one pixel a row, becomes a line one pixel wide.
     """
     size = SIGN_DESIGN_PX
     centre = size / 2
