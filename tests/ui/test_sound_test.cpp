@@ -203,7 +203,7 @@ void TestSoundTest::theBoxShowsTheClipsIconView()
     auto* box = Child<PackageBox>(configure({"144"}), "OLE1");
     QVERIFY(box != nullptr);
     QCOMPARE(box->size(), QSize(49, 41));  // 735 x 615 twips
-    QVERIFY(!box->typeIcon().isNull());
+    QVERIFY(!box->typeIcon().isNull());  // the theme's, or a drawn speaker
 
     // An icon in the upper part and the name below it, both drawn inside the box.
     const QImage view = box->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -7,7 +7,7 @@
 #include <QMimeDatabase>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
+#include <QIconEngine>
 
 #include <algorithm>
 
@@ -20,25 +20,62 @@ namespace {
 constexpr qreal kIconPixels = 32;
 constexpr int kSmallestIconPixels = 16;
 constexpr qreal kGapPixels = 3;
-constexpr qreal kMarginPixels = 2;
+constexpr qreal kMarginPixels = 4;
 constexpr double kNamePoints = 8.25;
 
-QIcon TypeIcon(const QWidget& box)
+// A loudspeaker drawn in lines, sharp at any size and screen density, for desktops whose
+// icon theme has no icon for sound files.
+class SpeakerIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        constexpr qreal kGridUnits = 16;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / kGridUnits, rect.height() / kGridUnits);
+        const QColor ink(64, 64, 64);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ink);
+        painter->drawRect(QRectF(1.5, 5.5, 3, 5));
+        const QPointF cone[] = {{4.5, 5.5}, {8.5, 2}, {8.5, 14}, {4.5, 10.5}};
+        painter->drawPolygon(cone, 4);
+        painter->setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+        painter->setBrush(Qt::NoBrush);
+        constexpr int kSixteenthsPerDegree = 16;
+        for (qreal radius : {3.0, 5.5})
+            painter->drawArc(QRectF(8.5 - radius, 8 - radius, 2 * radius, 2 * radius), -45 * kSixteenthsPerDegree,
+                             90 * kSixteenthsPerDegree);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new SpeakerIconEngine; }
+};
+
+QIcon TypeIcon()
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(ClipHandOver::kClipName, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName(), QIcon::fromTheme(type.genericIconName()));
     if (icon.isNull())
         icon = QIcon::fromTheme(QStringLiteral("audio-x-generic"));
-    // Desktops without an icon theme still get a speaker.
     if (icon.isNull())
-        icon = box.style()->standardIcon(QStyle::SP_MediaVolume);
+        icon = QIcon(new SpeakerIconEngine);
     return icon;
 }
 
 }  // namespace
 
 PackageBox::PackageBox(ClipHandOver& handOver, QWidget* parent)
-    : QWidget(parent), handOver_(handOver), typeIcon_(TypeIcon(*this))
+    : QWidget(parent), handOver_(handOver), typeIcon_(TypeIcon())
 {
     setObjectName(QStringLiteral("OLE1"));
     setToolTip(ClipHandOver::kClipName);
