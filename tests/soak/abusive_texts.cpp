@@ -143,6 +143,16 @@ QString AbusiveTexts::typed()
     return randomMix();
 }
 
+QString AbusiveTexts::measurement()
+{
+    const int pick = below(100);
+    if (pick < 50)
+        return number();
+    if (pick < 80)
+        return exponentForm();
+    return rangeEdge();
+}
+
 QString AbusiveTexts::pasted()
 {
     const int pick = below(100);

@@ -23,6 +23,9 @@ public:
     QString typed();
     // Something to paste, which may be kLongTextChars long.
     QString pasted();
+    // A measurement as a person means one, often at the edge of the double range, so that the
+    // placement chain meets huge, tiny and overflowing values; a few are beyond it.
+    QString measurement();
 
 private:
     QString number();

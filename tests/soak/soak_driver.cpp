@@ -231,6 +231,7 @@ void SoakDriver::step()
         {&SoakDriver::deleteInEntry, 10, measurementShown},
         {&SoakDriver::tabAndType, 8, measurementShown},
         {&SoakDriver::pressConfigure, 16, measurementShown},
+        {&SoakDriver::enterMeasurementsAndConfigure, 6, measurementShown},
         {&SoakDriver::closeMeasurementWindow, 2, measurementShown},
         {&SoakDriver::closeResultsWindow, 3, expected_.resultsExists},
         {&SoakDriver::testSound, 2, expected_.resultsExists},
@@ -400,6 +401,25 @@ void SoakDriver::tabAndType()
 void SoakDriver::pressConfigure()
 {
     note(QStringLiteral("click Configure"));
+    BringToFront(handles_.measurement);
+    configurePressed([this] { QTest::mouseClick(handles_.configure, Qt::LeftButton); });
+    expected_.focus = kConfigureChainPlace;
+}
+
+void SoakDriver::enterMeasurementsAndConfigure()
+{
+    QStringList measurements;
+    for (int entry = 0; entry < ExpectedProgram::kEntryCount; ++entry)
+        measurements << texts_.measurement();
+    note(QStringLiteral("type the measurements %1, then click Configure").arg(measurements.join(QStringLiteral(", "))));
+    for (int entry = 0; entry < ExpectedProgram::kEntryCount; ++entry) {
+        focusEntry(entry);
+        QLineEdit* field = handles_.entries[static_cast<std::size_t>(entry)];
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        typeKeys(field, measurements[entry]);
+        expected_.entries[static_cast<std::size_t>(entry)] = measurements[entry];
+    }
     BringToFront(handles_.measurement);
     configurePressed([this] { QTest::mouseClick(handles_.configure, Qt::LeftButton); });
     expected_.focus = kConfigureChainPlace;

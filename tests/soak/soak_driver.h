@@ -98,6 +98,7 @@ private:
     void deleteInEntry();
     void tabAndType();
     void pressConfigure();
+    void enterMeasurementsAndConfigure();
     void closeMeasurementWindow();
     void closeResultsWindow();
     void testSound();
