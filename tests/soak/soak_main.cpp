@@ -87,11 +87,14 @@ SoakDriver* runningDriver = nullptr;
 QtMessageHandler standardHandler = nullptr;
 
 // Any warning from Qt during the soak is a fault to look at, except the offscreen
-// platform's notes that it cannot raise windows nor pass their fixed size to a window manager.
+// platform's notes that it cannot raise windows nor pass their fixed size to a window manager,
+// and the font database's note that a font the machine has cannot shape a script typed into
+// an entry (Devanagari digits on a bare Debian): that depends on the fonts installed.
 void SoakMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.contains(QLatin1String("does not support raise")) ||
-        message.contains(QLatin1String("does not support propagateSizeHints")))
+        message.contains(QLatin1String("does not support propagateSizeHints")) ||
+        message.startsWith(QLatin1String("OpenType support missing for")))
         return;
     standardHandler(type, context, message);
     if (type != QtDebugMsg && type != QtInfoMsg && runningDriver != nullptr)
