@@ -94,7 +94,7 @@ void SoakMessageHandler(QtMsgType type, const QMessageLogContext& context, const
 {
     if (message.contains(QLatin1String("does not support raise")) ||
         message.contains(QLatin1String("does not support propagateSizeHints")) ||
-        message.startsWith(QLatin1String("OpenType support missing for")))
+        message.contains(QLatin1String("OpenType support missing for")))
         return;
     standardHandler(type, context, message);
     if (type != QtDebugMsg && type != QtInfoMsg && runningDriver != nullptr)
