@@ -105,11 +105,12 @@ private:
 // The set-up every window test shares: no real timers, the design font, the program's style.
 inline void PrepareApplication()
 {
-    // The offscreen platform cannot raise windows and says so on every raise().
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
+    // The offscreen platform cannot raise windows and says so on every raise(). The handler
+    // passes everything else to the one it replaced (QTest installs its own over it in qExec).
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
         if (!message.contains(QLatin1String("does not support raise")))
-            standard(type, context, message);
+            previous(type, context, message);
     });
     Ticker::setManualTime(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
