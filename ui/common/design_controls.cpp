@@ -96,6 +96,8 @@ void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const QWi
     for (const AccessibleDesign& design : designs) {
         auto* control = window->findChild<QWidget*>(QString::fromLatin1(design.control));
         Q_ASSERT_X(control != nullptr, "ApplyAccessibleDesigns", design.control);
+        if (control == nullptr)
+            continue;
         if (*design.name != '\0')
             control->setAccessibleName(QString::fromUtf8(design.name));
         control->setAccessibleDescription(QString::fromUtf8(design.description));
