@@ -73,8 +73,9 @@ const AccessibleDesign kAccessibleDesigns[] = {
     {"Image2", "Speaker diagram",
      "A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and the centre "
      "speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer beside the seat in "
-     "the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the rear speakers' "
-     "height, Result 4 runs from the seat to the back wall and Result 5 from the seat to each front speaker."},
+     "the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the height of the "
+     "front and rear speakers, Result 4 runs from the seat to the back wall and Result 5 from the seat to "
+     "each front speaker."},
     {"OLE1", "Test clip 6_Channel_ID.wma",
      "A six-channel clip in which each speaker names itself in turn. Double-click to play it."},
     {"Command1", "", "Opens the six-channel test clip in the desktop's media player."},
