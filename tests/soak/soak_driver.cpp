@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 
 namespace sonavista::soak {
 
@@ -150,6 +151,10 @@ void SoakDriver::startProgram()
 {
     registry_ = std::make_unique<ui::WindowRegistry>();
     QObject::connect(registry_.get(), &ui::WindowRegistry::programEnded, registry_.get(), [this] { ++endsSeen_; });
+    // Each of the soak's clicks is meant: an hour passes between them, so none joins a burst.
+    registry_->clipHandOver().setClock([time = std::chrono::steady_clock::time_point()]() mutable {
+        return time += std::chrono::hours(1);
+    });
     registry_->start();
     expected_.resultsExists = false;
     measurementWindowMade();
@@ -168,8 +173,13 @@ void SoakDriver::endProgram()
                  .arg(left.first()->objectName()));
     const QString folder = registry_->clipHandOver().folderPath();
     registry_.reset();
-    if (!folder.isEmpty() && QFileInfo::exists(folder))
-        fail(QStringLiteral("the clip's folder %1 outlives the program").arg(folder));
+    // Players may still read the clip after the program ends: it stays, whole, and alone.
+    if (!folder.isEmpty()) {
+        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (left != QStringList{ui::ClipHandOver::kClipName} ||
+            QFileInfo(QDir(folder).filePath(ui::ClipHandOver::kClipName)).size() != clipBytes_)
+            fail(QStringLiteral("the program left %1 in the clip's folder").arg(left.join(QStringLiteral(", "))));
+    }
     ++programsEnded_;
     memoryBetweenPrograms_ = MeasureMemory();
     note(QStringLiteral("the program ended; start it again"));

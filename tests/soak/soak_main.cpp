@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmapCache>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,10 @@ int main(int argc, char* argv[])
     // fill, long after any warm-up; a small cache is full by the warm-up's end.
     QPixmapCache::setCacheLimit(kPixmapCacheKiB);
     qInstallMessageHandler(SoakMessageHandler);
+    // The clip is handed over from a runtime directory of the soak's own, not the user's.
+    QTemporaryDir runtimeDirectory;
+    if (runtimeDirectory.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDirectory.path()));
     SoakDriver driver(options->seed);
     runningDriver = &driver;
 

@@ -1,5 +1,7 @@
 // Test Sound: the clip the program carries, the package box, and the hand-over of the clip
-// to the desktop, caught here by a URL handler in place of the desktop.
+// to the desktop, caught here by a URL handler in place of the desktop. The clip's folder is
+// looked for in a runtime and a cache directory of the test's own, beside a folder of the
+// user's files that nothing may touch.
 
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/clip_hand_over.h"
@@ -9,14 +11,23 @@
 #include "ui/startup/window_registry.h"
 #include "window_test_support.h"
 
+#include <cerrno>
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolTip>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 
 using namespace sonavista::ui;
@@ -39,10 +50,46 @@ QStringList ValueCaptions(const QWidget* results)
     return captions;
 }
 
+// Every entry under a folder, links not followed, with its kind, mode and content: what a
+// user would miss if the program wrote or deleted anything there.
+QStringList Snapshot(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        QString content;
+        if (entry.isSymLink())
+            content = QStringLiteral("link to ") + entry.symLinkTarget();
+        else if (entry.isFile())
+            content = QString::fromLatin1(QCryptographicHash::hash(ReadAll(entry.filePath()), QCryptographicHash::Sha256).toHex());
+        entries << QStringLiteral("%1 %2 %3").arg(entry.filePath()).arg(int(entry.permissions()), 0, 16).arg(content);
+    }
+    entries.sort();
+    return entries;
+}
+
+enum class Damage { ByteChanged, CutShort, OpenToOthers, LinkToUserFile, FolderInItsPlace };
+
+enum class Hostile {
+    FolderIsALink,
+    RuntimeDirectoryIsALink,
+    OthersMayWriteInRuntimeDirectory,
+    RuntimeDirectoryOfAnotherUser,
+    NoRuntimeDirectory,
+    RelativeRuntimeDirectory,
+    BothFoldersAreLinks,
+    NothingAbsolute,
+};
+
 constexpr QFile::Permissions kAnyoneElse = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(Hostile)
 
 // Stands in for the desktop: remembers each file it is asked to open, as it was at that moment.
 class DesktopRecorder : public QObject {
@@ -83,24 +130,59 @@ private slots:
     void theBoxShowsTheClipsIconView();
     void aRefusedRequestIsOnlyLogged();
     void aFolderTakenAwayIsMadeAgain();
-    void theFolderGoesWithTheProgram();
-    void theFolderGoesWhenTheDesktopEndsTheProgram_data();
-    void theFolderGoesWhenTheDesktopEndsTheProgram();
+    void theClipIsWrittenOnceAndUsedAgain();
+    void aDamagedClipIsWrittenAgain_data();
+    void aDamagedClipIsWrittenAgain();
+    void placesOthersControlAreRefused_data();
+    void placesOthersControlAreRefused();
+    void aBurstOfClicksIsOneRequest();
+    void theClipOutlivesTheProgram_data();
+    void theClipOutlivesTheProgram();
+    void anIgnoredSignalStaysIgnored_data();
+    void anIgnoredSignalStaysIgnored();
+    void theSignalHandlerKeepsErrno();
 
 private:
     ResultsWindow* configure(const QStringList& entries);
     void testSound(int clicks = 1);
+    void startProgram();
+    QString runtimeClip() const { return runtime_->filePath(QStringLiteral("sonavista/6_Channel_ID.wma")); }
 
+    std::unique_ptr<QTemporaryDir> runtime_;    // $XDG_RUNTIME_DIR
+    std::unique_ptr<QTemporaryDir> cache_;      // $XDG_CACHE_HOME
+    std::unique_ptr<QTemporaryDir> userFiles_;  // what a hostile link points at
     std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<DesktopRecorder> desktop_;
     QByteArray clip_;
+    std::chrono::steady_clock::time_point now_{};
 };
 
 void TestSoundTest::init()
 {
+    // No session bus: a refused request must not reach the desktop the tests run on.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/sonavista-test-bus");
     clip_ = ReadAll(ClipHandOver::kClipResourcePath);
+    runtime_ = std::make_unique<QTemporaryDir>();
+    cache_ = std::make_unique<QTemporaryDir>();
+    userFiles_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(runtime_->isValid() && cache_->isValid() && userFiles_->isValid());
+    QVERIFY(QFile::setPermissions(runtime_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_->path()));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache_->path()));
+    QVERIFY(QDir(userFiles_->path()).mkpath(QStringLiteral("photos")));
+    for (const char* name : {"thesis.odt", "photos/beach.jpg"}) {
+        QFile file(userFiles_->filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("the user's own ") + name);
+    }
     desktop_ = std::make_unique<DesktopRecorder>();
+    startProgram();
+}
+
+void TestSoundTest::startProgram()
+{
     windows_ = std::make_unique<WindowRegistry>();
+    windows_->clipHandOver().setClock([this] { return now_; });
     windows_->start();
     Tick(windows_->existingMeasurementWindow(), "Timer1");
 }
@@ -109,6 +191,16 @@ void TestSoundTest::cleanup()
 {
     windows_.reset();
     desktop_.reset();
+    QToolTip::hideText();
+    // A hostile fixture may have given the runtime directory away or opened it; take it back.
+    const QByteArray runtime = QFile::encodeName(runtime_->path());
+    [[maybe_unused]] const int given = ::chown(runtime.constData(), ::geteuid(), ::getegid());
+    [[maybe_unused]] const int closed = ::chmod(runtime.constData(), 0700);
+    runtime_.reset();
+    cache_.reset();
+    userFiles_.reset();
+    qunsetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_CACHE_HOME");
 }
 
 ResultsWindow* TestSoundTest::configure(const QStringList& entries)
@@ -119,10 +211,13 @@ ResultsWindow* TestSoundTest::configure(const QStringList& entries)
     return windows_->existingResultsWindow();
 }
 
+// Clicks as a user who means each click: a moment apart, so no two join one request.
 void TestSoundTest::testSound(int clicks)
 {
-    for (int i = 0; i < clicks; ++i)
+    for (int i = 0; i < clicks; ++i) {
+        now_ += ClipHandOver::kBurstQuietTime;
         QTest::mouseClick(Child(windows_->existingResultsWindow(), "Command1"), Qt::LeftButton);
+    }
 }
 
 void TestSoundTest::theProgramCarriesTheCommittedClip()
@@ -139,7 +234,7 @@ void TestSoundTest::eachClickHandsOverOneCompletePrivateCopy()
 
     QCOMPARE(desktop_->requests.size(), 2u);
     const QString folder = windows_->clipHandOver().folderPath();
-    QVERIFY(!folder.isEmpty());
+    QCOMPARE(folder, runtime_->filePath(QStringLiteral("sonavista")));
     for (const DesktopRecorder::Request& request : desktop_->requests) {
         QVERIFY(request.url.isLocalFile());
         const QFileInfo handed(request.url.toLocalFile());
@@ -153,6 +248,7 @@ void TestSoundTest::eachClickHandsOverOneCompletePrivateCopy()
     // Nothing but the clip is left beside it, not even a half-written copy.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("6_Channel_ID.wma")});
+    QVERIFY2(!QToolTip::isVisible(), "a hint showed although the desktop took the clip");
 }
 
 void TestSoundTest::testSoundLeavesTheResultsAndTheTicksAlone()
@@ -228,11 +324,16 @@ void TestSoundTest::aRefusedRequestIsOnlyLogged()
     desktop_.reset();  // The offscreen desktop refuses to open anything.
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not support .*openDocument")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not open.*media player")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("did not open .*6_Channel_ID.wma \\(the desktop refused.*, nor "
+                                                           "could it show it \\(no session bus.*media player")));
     testSound();
     QVERIFY(windows_->existingResultsWindow() == form2);
     QCOMPARE(ValueCaptions(form2), before);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // The only trace in the window: a passing tip that says where the clip is.
+    QVERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(runtimeClip()), qPrintable(QToolTip::text()));
 }
 
 void TestSoundTest::aFolderTakenAwayIsMadeAgain()
@@ -247,37 +348,262 @@ void TestSoundTest::aFolderTakenAwayIsMadeAgain()
     QVERIFY(desktop_->requests[1].bytes == clip_);
 }
 
-void TestSoundTest::theFolderGoesWithTheProgram()
+void TestSoundTest::theClipIsWrittenOnceAndUsedAgain()
 {
     configure({"144"});
     testSound();
-    const QString folder = windows_->clipHandOver().folderPath();
-    QVERIFY(QFileInfo(folder).isDir());
+    const QFileInfo first(runtimeClip());
+    const QDateTime written = first.lastModified();
+    QVERIFY(first.exists());
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(runtimeClip()).constData(), &before), 0);
+
+    testSound(2);
+    // A second program on the same desktop shares the copy too.
     windows_.reset();
-    QVERIFY(!QFileInfo::exists(folder));
+    startProgram();
+    configure({"144"});
+    testSound();
+
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(runtimeClip()).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QFileInfo(runtimeClip()).lastModified(), written);
+    QCOMPARE(desktop_->requests.size(), 4u);
+    for (const DesktopRecorder::Request& request : desktop_->requests)
+        QVERIFY(request.bytes == clip_);
 }
 
-void TestSoundTest::theFolderGoesWhenTheDesktopEndsTheProgram_data()
+void TestSoundTest::aDamagedClipIsWrittenAgain_data()
 {
-    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<Damage>("damage");
+    QTest::addColumn<bool>("movesToTheCache");
+    QTest::newRow("a byte changed") << Damage::ByteChanged << false;
+    QTest::newRow("cut short") << Damage::CutShort << false;
+    QTest::newRow("open to others") << Damage::OpenToOthers << false;
+    QTest::newRow("a link to a user's file") << Damage::LinkToUserFile << false;
+    QTest::newRow("a folder in its place") << Damage::FolderInItsPlace << true;
+}
+
+void TestSoundTest::aDamagedClipIsWrittenAgain()
+{
+    QFETCH(Damage, damage);
+    QFETCH(bool, movesToTheCache);
+    configure({"144"});
+    testSound();
+    const QStringList userFiles = Snapshot(userFiles_->path());
+
+    QFile clip(runtimeClip());
+    switch (damage) {
+    case Damage::ByteChanged:
+        QVERIFY(clip.open(QIODevice::ReadWrite));
+        QVERIFY(clip.seek(clip_.size() / 2));
+        QVERIFY(clip.putChar(static_cast<char>(~clip_.at(clip_.size() / 2))));
+        break;
+    case Damage::CutShort:
+        QVERIFY(clip.resize(clip_.size() - 1));
+        break;
+    case Damage::OpenToOthers:
+        QVERIFY(clip.setPermissions(clip.permissions() | QFile::ReadOther));
+        break;
+    case Damage::LinkToUserFile:
+        QVERIFY(clip.remove());
+        QVERIFY(QFile::link(userFiles_->filePath(QStringLiteral("thesis.odt")), runtimeClip()));
+        break;
+    case Damage::FolderInItsPlace:
+        QVERIFY(clip.remove());
+        QVERIFY(QDir().mkdir(runtimeClip()));
+        break;
+    }
+    clip.close();
+
+    testSound();
+    QCOMPARE(desktop_->requests.size(), 2u);
+    const QString expected = movesToTheCache ? cache_->filePath(QStringLiteral("sonavista/6_Channel_ID.wma")) : runtimeClip();
+    QCOMPARE(desktop_->requests[1].url.toLocalFile(), expected);
+    QVERIFY(desktop_->requests[1].bytes == clip_);
+    QCOMPARE(desktop_->requests[1].filePermissions & kAnyoneElse, QFile::Permissions());
+    QCOMPARE(Snapshot(userFiles_->path()), userFiles);
+}
+
+
+void TestSoundTest::placesOthersControlAreRefused_data()
+{
+    QTest::addColumn<Hostile>("hostile");
+    QTest::addColumn<QString>("where");  // "runtime", "cache" or "" (nowhere)
+    QTest::newRow("its folder is a link to the user's files") << Hostile::FolderIsALink << "cache";
+    QTest::newRow("the runtime directory is a link") << Hostile::RuntimeDirectoryIsALink << "cache";
+    QTest::newRow("others may write in the runtime directory") << Hostile::OthersMayWriteInRuntimeDirectory << "cache";
+    QTest::newRow("the runtime directory is another user's") << Hostile::RuntimeDirectoryOfAnotherUser << "cache";
+    QTest::newRow("no runtime directory") << Hostile::NoRuntimeDirectory << "cache";
+    QTest::newRow("a relative runtime directory") << Hostile::RelativeRuntimeDirectory << "cache";
+    QTest::newRow("both folders are links to the user's files") << Hostile::BothFoldersAreLinks << "";
+    QTest::newRow("no absolute folder named at all") << Hostile::NothingAbsolute << "";
+}
+
+void TestSoundTest::placesOthersControlAreRefused()
+{
+    QFETCH(Hostile, hostile);
+    QFETCH(QString, where);
+    const QByteArray runtime = QFile::encodeName(runtime_->path());
+    const QString userFiles = userFiles_->path();
+    switch (hostile) {
+    case Hostile::FolderIsALink:
+        QVERIFY(QFile::link(userFiles, runtime_->filePath(QStringLiteral("sonavista"))));
+        break;
+    case Hostile::RuntimeDirectoryIsALink:
+        QVERIFY(QFile::link(userFiles, cache_->filePath(QStringLiteral("runtime-link"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(cache_->filePath(QStringLiteral("runtime-link"))));
+        break;
+    case Hostile::OthersMayWriteInRuntimeDirectory:
+        QCOMPARE(::chmod(runtime.constData(), 0777), 0);
+        break;
+    case Hostile::RuntimeDirectoryOfAnotherUser:
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QCOMPARE(::chown(runtime.constData(), 65534, 65534), 0);
+        break;
+    case Hostile::NoRuntimeDirectory:
+        qunsetenv("XDG_RUNTIME_DIR");
+        break;
+    case Hostile::RelativeRuntimeDirectory:
+        qputenv("XDG_RUNTIME_DIR", "run");
+        break;
+    case Hostile::BothFoldersAreLinks:
+        QVERIFY(QFile::link(userFiles, runtime_->filePath(QStringLiteral("sonavista"))));
+        QVERIFY(QFile::link(userFiles, cache_->filePath(QStringLiteral("sonavista"))));
+        break;
+    case Hostile::NothingAbsolute:
+        qputenv("XDG_RUNTIME_DIR", "run");
+        qputenv("XDG_CACHE_HOME", "cache");
+        break;
+    }
+    const QString home = qEnvironmentVariable("HOME");
+    if (hostile == Hostile::NothingAbsolute)
+        qputenv("HOME", "home");
+    // The working directory is never a fallback.
+    QTemporaryDir workingDirectory;
+    const QString previousDirectory = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingDirectory.path()));
+    const QStringList untouched = Snapshot(userFiles);
+
+    configure({"144"});
+    if (where.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no folder of the user's own takes the clip")));
+    testSound(2);
+    windows_.reset();
+
+    QDir::setCurrent(previousDirectory);
+    qputenv("HOME", QFile::encodeName(home));
+    QCOMPARE(Snapshot(userFiles), untouched);
+    QCOMPARE(Snapshot(workingDirectory.path()), QStringList());
+    if (where.isEmpty()) {
+        QCOMPARE(desktop_->requests.size(), 0u);
+        return;
+    }
+    const QString expected = (where == QLatin1String("runtime") ? runtime_ : cache_)->filePath(QStringLiteral("sonavista/6_Channel_ID.wma"));
+    QCOMPARE(desktop_->requests.size(), 2u);
+    for (const DesktopRecorder::Request& request : desktop_->requests) {
+        QCOMPARE(request.url.toLocalFile(), expected);
+        QVERIFY(request.bytes == clip_);
+        QCOMPARE(request.folderPermissions & kAnyoneElse, QFile::Permissions());
+    }
+}
+
+void TestSoundTest::aBurstOfClicksIsOneRequest()
+{
+    configure({"144"});
+    QWidget* testSoundButton = Child(windows_->existingResultsWindow(), "Command1");
+    constexpr int kBurstClicks = 50;
+    for (int i = 0; i < kBurstClicks; ++i) {
+        now_ += std::chrono::milliseconds(100);
+        QTest::mouseClick(testSoundButton, Qt::LeftButton);
+    }
+    QCOMPARE(desktop_->requests.size(), 1u);
+
+    // A click after a moment of quiet is a request of its own.
+    now_ += ClipHandOver::kBurstQuietTime;
+    QTest::mouseClick(testSoundButton, Qt::LeftButton);
+    QCOMPARE(desktop_->requests.size(), 2u);
+}
+
+void TestSoundTest::theClipOutlivesTheProgram_data()
+{
+    QTest::addColumn<int>("signalNumber");  // 0: the user closes both windows
+    QTest::newRow("windows closed") << 0;
     QTest::newRow("log-out") << SIGTERM;
     QTest::newRow("hang-up") << SIGHUP;
     QTest::newRow("interrupt") << SIGINT;
 }
 
-void TestSoundTest::theFolderGoesWhenTheDesktopEndsTheProgram()
+// A player may still be starting when the program ends: the clip stays for it, and the
+// runtime directory goes at log-out.
+void TestSoundTest::theClipOutlivesTheProgram()
 {
     QFETCH(int, signalNumber);
     configure({"144"});
     testSound();
-    const QString folder = windows_->clipHandOver().folderPath();
 
-    // As the program's main() does: the signal ends the event loop, which ends the registry.
+    if (signalNumber == 0) {
+        windows_->existingResultsWindow()->close();
+        windows_->existingMeasurementWindow()->close();
+        FlushClosedWindows();
+        windows_.reset();
+    } else {
+        // As the program's main() does: the signal ends the event loop, which ends the registry.
+        TerminationSignals termination;
+        connect(&termination, &TerminationSignals::terminationRequested, this, [this] { windows_.reset(); });
+        std::raise(signalNumber);
+        QTRY_VERIFY(windows_ == nullptr);
+    }
+    QVERIFY(ReadAll(runtimeClip()) == clip_);
+}
+
+void TestSoundTest::anIgnoredSignalStaysIgnored_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("nohup's hang-up") << SIGHUP;
+    QTest::newRow("interrupt of a background job") << SIGINT;
+    QTest::newRow("log-out") << SIGTERM;
+}
+
+void TestSoundTest::anIgnoredSignalStaysIgnored()
+{
+    QFETCH(int, signalNumber);
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous = {};
+    QCOMPARE(::sigaction(signalNumber, &ignore, &previous), 0);
+    {
+        TerminationSignals termination;
+        bool requested = false;
+        connect(&termination, &TerminationSignals::terminationRequested, this, [&requested] { requested = true; });
+        std::raise(signalNumber);
+        QCoreApplication::processEvents();
+        QVERIFY(!requested);
+        struct sigaction now = {};
+        ::sigaction(signalNumber, nullptr, &now);
+        QVERIFY(now.sa_handler == SIG_IGN);
+    }
+    struct sigaction after = {};
+    ::sigaction(signalNumber, &previous, &after);
+    QVERIFY(after.sa_handler == SIG_IGN);
+}
+
+// The handler runs between any two instructions; code that reads errno after a failed
+// call must still see its own error, also when the handler's write fails.
+void TestSoundTest::theSignalHandlerKeepsErrno()
+{
     TerminationSignals termination;
-    connect(&termination, &TerminationSignals::terminationRequested, this, [this] { windows_.reset(); });
-    std::raise(signalNumber);
-    QTRY_VERIFY(windows_ == nullptr);
-    QVERIFY(!QFileInfo::exists(folder));
+    // Far more signals than the socket holds bytes, so the handler's later writes fail.
+    constexpr int kSignalsBeyondTheSocket = 20'000;
+    for (int i = 0; i < kSignalsBeyondTheSocket; ++i) {
+        errno = EDOM;
+        std::raise(SIGTERM);
+        QCOMPARE(errno, EDOM);
+    }
+    QSignalSpy requested(&termination, &TerminationSignals::terminationRequested);
+    QTRY_VERIFY(requested.count() >= 1);
 }
 
 SONAVISTA_UI_TEST_MAIN(TestSoundTest)

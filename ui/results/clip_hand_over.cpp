@@ -1,12 +1,7 @@
 #include "ui/results/clip_hand_over.h"
 
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
-#include <QUrl>
+#include <QResource>
 
 namespace sonavista::ui {
 
@@ -17,55 +12,37 @@ Q_LOGGING_CATEGORY(lcClip, "sonavista.clip")
 const QString ClipHandOver::kClipName = QStringLiteral("6_Channel_ID.wma");
 const QString ClipHandOver::kClipResourcePath = QStringLiteral(":/assets/6_Channel_ID.wma");
 
-ClipHandOver::ClipHandOver() = default;
-ClipHandOver::~ClipHandOver() = default;
+ClipHandOver::ClipHandOver()
+    // Stored uncompressed, the clip is read straight from the program's image.
+    : clip_(QResource(kClipResourcePath).uncompressedData()), clock_(&std::chrono::steady_clock::now)
+{
+    connect(&opener_, &ClipOpener::nothingOpened, this, &ClipHandOver::nothingOpened);
+}
 
-QString ClipHandOver::folderPath() const { return folder_ ? folder_->path() : QString(); }
+ClipHandOver::~ClipHandOver() = default;
 
 bool ClipHandOver::open()
 {
-    if (!ensureFolder())
-        return false;
-    const QString filePath = QDir(folder_->path()).filePath(kClipName);
-    if (!writeClip(filePath))
-        return false;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(filePath))) {
-        qCWarning(lcClip) << "The desktop did not open" << filePath << "- open it with a media player.";
-        return false;
-    }
-    return true;
-}
-
-bool ClipHandOver::ensureFolder()
-{
-    // A temporary-files cleaner may have taken the folder since the last request.
-    if (folder_ && folder_->isValid() && QFileInfo(folder_->path()).isDir())
+    const auto now = clock_();
+    const bool sameBurst = lastClick_ && now - *lastClick_ < kBurstQuietTime;
+    lastClick_ = now;
+    if (sameBurst) {
+        qCDebug(lcClip) << "A click within a moment of the last one joins its request";
         return true;
-    // QTemporaryDir makes the folder with a random name and owner-only permissions.
-    folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("sonavista-XXXXXX")));
-    if (!folder_->isValid()) {
-        qCWarning(lcClip) << "No private folder for the test clip:" << folder_->errorString();
-        folder_.reset();
+    }
+    if (clip_.isEmpty()) {
+        qCWarning(lcClip) << "Test Sound: the program carries no test clip at" << kClipResourcePath;
+        emit nothingOpened(QString());
         return false;
     }
-    return true;
-}
-
-bool ClipHandOver::writeClip(const QString& filePath)
-{
-    QFile clip(kClipResourcePath);
-    if (!clip.open(QIODevice::ReadOnly)) {
-        qCWarning(lcClip) << "The program carries no test clip:" << clip.errorString();
+    QString whyNot;
+    const QString clipPath = home_.place(clip_, kClipName, &whyNot);
+    if (clipPath.isEmpty()) {
+        qCWarning(lcClip).noquote() << QStringLiteral("Test Sound: no folder of the user's own takes the clip: %1").arg(whyNot);
+        emit nothingOpened(QString());
         return false;
     }
-    // Written beside the final name and renamed over it once complete, so a player still
-    // reading an earlier copy keeps its file and the desktop never sees half a clip.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
-        file.write(clip.readAll()) != clip.size() || !file.commit()) {
-        qCWarning(lcClip) << "Could not write" << filePath << ':' << file.errorString();
-        return false;
-    }
+    opener_.open(clipPath);
     return true;
 }
 

@@ -1,38 +1,63 @@
 #pragma once
 
-#include <QString>
-#include <QTemporaryDir>
+#include "ui/results/clip_hand_over_home.h"
+#include "ui/results/clip_hand_over_opener.h"
 
-#include <memory>
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
 
 namespace sonavista::ui {
 
 // Hands the test clip that the program carries to the desktop, which opens it with the
-// application it associates with the clip's type. Each request writes the clip afresh into
-// a folder of this program's own (owner-only, random name) and asks the desktop to open
-// that file; nothing is waited for. The folder goes when this object does.
-class ClipHandOver {
+// application it associates with the clip's type. The clip is kept as one file in a folder
+// of the user's own (see ClipHome), written once and left in place for the players that
+// may still read it after the program ends; a click is then one request to the desktop,
+// and the user-interface thread waits for neither the desktop nor the disk.
+//
+// A burst of clicks is one request: a click that comes within a moment of the previous one
+// joins it, so that an impatient user gets one player, not fifty.
+class ClipHandOver : public QObject {
+    Q_OBJECT
+
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     static const QString kClipName;          // "6_Channel_ID.wma", the name the player shows
     static const QString kClipResourcePath;  // where the program carries the clip
+    // A click this soon after the previous one belongs to the same request.
+    static constexpr std::chrono::milliseconds kBurstQuietTime{1000};
 
     ClipHandOver();
-    ~ClipHandOver();
+    ~ClipHandOver() override;
     ClipHandOver(const ClipHandOver&) = delete;
     ClipHandOver& operator=(const ClipHandOver&) = delete;
 
-    // Writes the clip and asks the desktop to open it. False when the clip could not be
-    // written or the desktop refused; the reason goes to the program's log.
+    // One click of Test Sound. False when the clip could not be placed for the desktop;
+    // whether the desktop opened it is learned later. The reasons go to the program's log.
     bool open();
 
-    // The folder the clip is written to, empty until the first request.
-    QString folderPath() const;
+    // The folder the clip was handed over from, empty until the first request.
+    QString folderPath() const { return home_.folderPath(); }
+
+    // Time as the burst rule sees it; tests step it by hand.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+
+signals:
+    // Nothing on the desktop took the clip, which lies at `clipPath` (empty when the clip
+    // could not even be written out).
+    void nothingOpened(const QString& clipPath);
 
 private:
-    bool ensureFolder();
-    bool writeClip(const QString& filePath);
-
-    std::unique_ptr<QTemporaryDir> folder_;
+    QByteArray clip_;
+    ClipHome home_;
+    ClipOpener opener_;
+    Clock clock_;
+    std::optional<std::chrono::steady_clock::time_point> lastClick_;
 };
 
 }  // namespace sonavista::ui

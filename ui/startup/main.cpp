@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
 
     sonavista::ui::WindowRegistry windows;
     QObject::connect(&windows, &sonavista::ui::WindowRegistry::programEnded, &app, &QCoreApplication::quit);
-    // Log-out ends the program the ordinary way, so the registry removes the clip's folder.
+    // Log-out ends the program the ordinary way, closing its windows in order.
     sonavista::ui::TerminationSignals termination;
     QObject::connect(&termination, &sonavista::ui::TerminationSignals::terminationRequested, &app,
                      &QCoreApplication::quit);

@@ -3,7 +3,7 @@
 #include <QSocketNotifier>
 
 #include <array>
-#include <csignal>
+#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -18,8 +18,12 @@ int g_signalSockets[2] = {-1, -1};
 
 void WriteSignalByte(int)
 {
+    // The interrupted code may be about to read errno.
+    const int savedErrno = errno;
     const char byte = 1;
+    // When the socket is full, bytes are already waiting and the event loop wakes for them.
     [[maybe_unused]] const auto written = ::write(g_signalSockets[0], &byte, sizeof byte);
+    errno = savedErrno;
 }
 
 }  // namespace
@@ -27,7 +31,8 @@ void WriteSignalByte(int)
 TerminationSignals::TerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_signalSockets) != 0) {
-        qWarning("No socket pair for termination signals; the program ends on them without cleaning up");
+        qWarning("No socket pair for termination signals (%s); they end the program at once",
+                 qPrintable(qt_error_string(errno)));
         return;
     }
     notifier_ = new QSocketNotifier(g_signalSockets[1], QSocketNotifier::Read, this);
@@ -37,18 +42,21 @@ TerminationSignals::TerminationSignals()
     action.sa_handler = WriteSignalByte;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signalNumber : kTerminationSignals)
-        ::sigaction(signalNumber, &action, nullptr);
+    for (int signalNumber : kTerminationSignals) {
+        Replaced replaced{signalNumber, {}};
+        if (::sigaction(signalNumber, nullptr, &replaced.previous) != 0 || replaced.previous.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(signalNumber, &action, nullptr) == 0)
+            replaced_.push_back(replaced);
+    }
 }
 
 TerminationSignals::~TerminationSignals()
 {
     if (notifier_ == nullptr)
         return;
-    struct sigaction action = {};
-    action.sa_handler = SIG_DFL;
-    for (int signalNumber : kTerminationSignals)
-        ::sigaction(signalNumber, &action, nullptr);
+    for (const Replaced& replaced : replaced_)
+        ::sigaction(replaced.signalNumber, &replaced.previous, nullptr);
     delete notifier_;
     ::close(g_signalSockets[0]);
     ::close(g_signalSockets[1]);

@@ -4,9 +4,15 @@
 #include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
 
+#include <QDir>
+#include <QToolTip>
+
 namespace sonavista::ui {
 
-WindowRegistry::WindowRegistry() = default;
+WindowRegistry::WindowRegistry()
+{
+    connect(&clipHandOver_, &ClipHandOver::nothingOpened, this, &WindowRegistry::clipNotOpened);
+}
 
 WindowRegistry::~WindowRegistry()
 {
@@ -64,6 +70,19 @@ void WindowRegistry::hideSplash()
 {
     if (splash_ != nullptr)
         splash_->hide();
+}
+
+// Only when nothing on the desktop took the clip, a passing tip under Test Sound says where
+// the clip lies, so that the red note's advice can be followed; the window looks as designed.
+void WindowRegistry::clipNotOpened(const QString& clipPath)
+{
+    QWidget* testSound = results_ == nullptr ? nullptr : results_->findChild<QWidget*>(QStringLiteral("Command1"));
+    if (testSound == nullptr || !testSound->isVisible())
+        return;
+    const QString tip = clipPath.isEmpty()
+                            ? tr("The test clip could not be written out for the desktop.")
+                            : tr("The desktop could not open the test clip. It is at %1").arg(QDir::toNativeSeparators(clipPath));
+    QToolTip::showText(testSound->mapToGlobal(QPoint(0, testSound->height())), tip, testSound);
 }
 
 void WindowRegistry::windowClosed()

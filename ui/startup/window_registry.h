@@ -14,7 +14,7 @@ class SplashWindow;
 // Owns the program's three windows, each at most once, and creates a closed one the moment
 // anything uses it. Windows reach each other only through here. The program ends as soon
 // as neither the measurement window nor the results window exists; the splash never counts.
-// It also keeps, for the life of the program, the folder the test clip is handed over from.
+// It also keeps, for the life of the program, the hand-over of the test clip.
 class WindowRegistry : public QObject {
     Q_OBJECT
 
@@ -51,6 +51,7 @@ private:
     template <typename Window>
     Window& create(QPointer<Window>& slot);
     void windowClosed();
+    void clipNotOpened(const QString& clipPath);
 
     ClipHandOver clipHandOver_;
     QPointer<MeasurementWindow> measurement_;
