@@ -9,6 +9,7 @@
 #include "ui/results/results_window.h"
 #include "ui/startup/termination_signals.h"
 #include "ui/startup/window_registry.h"
+#include "file_tree_snapshot.h"
 #include "window_test_support.h"
 
 #include <cerrno>
@@ -16,10 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -48,26 +47,6 @@ QStringList ValueCaptions(const QWidget* results)
     for (int place = 0; place < 10; ++place)
         captions << Caption(results, QStringLiteral("Label1(%1)").arg(place).toLatin1().constData());
     return captions;
-}
-
-// Every entry under a folder, links not followed, with its kind, mode and content: what a
-// user would miss if the program wrote or deleted anything there.
-QStringList Snapshot(const QString& root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        QString content;
-        if (entry.isSymLink())
-            content = QStringLiteral("link to ") + entry.symLinkTarget();
-        else if (entry.isFile())
-            content = QString::fromLatin1(QCryptographicHash::hash(ReadAll(entry.filePath()), QCryptographicHash::Sha256).toHex());
-        entries << QStringLiteral("%1 %2 %3").arg(entry.filePath()).arg(int(entry.permissions()), 0, 16).arg(content);
-    }
-    entries.sort();
-    return entries;
 }
 
 enum class Damage { ByteChanged, CutShort, OpenToOthers, LinkToUserFile, FolderInItsPlace };
@@ -391,7 +370,7 @@ void TestSoundTest::aDamagedClipIsWrittenAgain()
     QFETCH(bool, movesToTheCache);
     configure({"144"});
     testSound();
-    const QStringList userFiles = Snapshot(userFiles_->path());
+    const QStringList userFiles = FileTreeSnapshot(userFiles_->path());
 
     QFile clip(runtimeClip());
     switch (damage) {
@@ -423,7 +402,7 @@ void TestSoundTest::aDamagedClipIsWrittenAgain()
     QCOMPARE(desktop_->requests[1].url.toLocalFile(), expected);
     QVERIFY(desktop_->requests[1].bytes == clip_);
     QCOMPARE(desktop_->requests[1].filePermissions & kAnyoneElse, QFile::Permissions());
-    QCOMPARE(Snapshot(userFiles_->path()), userFiles);
+    QCOMPARE(FileTreeSnapshot(userFiles_->path()), userFiles);
 }
 
 
@@ -485,7 +464,7 @@ void TestSoundTest::placesOthersControlAreRefused()
     QTemporaryDir workingDirectory;
     const QString previousDirectory = QDir::currentPath();
     QVERIFY(QDir::setCurrent(workingDirectory.path()));
-    const QStringList untouched = Snapshot(userFiles);
+    const QStringList untouched = FileTreeSnapshot(userFiles);
 
     configure({"144"});
     if (where.isEmpty())
@@ -495,8 +474,8 @@ void TestSoundTest::placesOthersControlAreRefused()
 
     QDir::setCurrent(previousDirectory);
     qputenv("HOME", QFile::encodeName(home));
-    QCOMPARE(Snapshot(userFiles), untouched);
-    QCOMPARE(Snapshot(workingDirectory.path()), QStringList());
+    QCOMPARE(FileTreeSnapshot(userFiles), untouched);
+    QCOMPARE(FileTreeSnapshot(workingDirectory.path()), QStringList());
     if (where.isEmpty()) {
         QCOMPARE(desktop_->requests.size(), 0u);
         return;
