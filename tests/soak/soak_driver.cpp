@@ -175,10 +175,10 @@ void SoakDriver::endProgram()
     registry_.reset();
     // Players may still read the clip after the program ends: it stays, whole, and alone.
     if (!folder.isEmpty()) {
-        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        if (left != QStringList{ui::ClipHandOver::kClipName} ||
+        const QStringList inFolder = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (inFolder != QStringList{ui::ClipHandOver::kClipName} ||
             QFileInfo(QDir(folder).filePath(ui::ClipHandOver::kClipName)).size() != clipBytes_)
-            fail(QStringLiteral("the program left %1 in the clip's folder").arg(left.join(QStringLiteral(", "))));
+            fail(QStringLiteral("the program left %1 in the clip's folder").arg(inFolder.join(QStringLiteral(", "))));
     }
     ++programsEnded_;
     memoryBetweenPrograms_ = MeasureMemory();

@@ -81,7 +81,7 @@ void WindowRegistry::clipNotOpened(const QString& clipPath)
         return;
     const QString tip = clipPath.isEmpty()
                             ? tr("The test clip could not be written out for the desktop.")
-                            : tr("The desktop could not open the test clip. It is at %1").arg(QDir::toNativeSeparators(clipPath));
+                            : tr("The desktop could not open the test clip.\nIt is at %1").arg(QDir::toNativeSeparators(clipPath));
     QToolTip::showText(testSound->mapToGlobal(QPoint(0, testSound->height())), tip, testSound);
 }
 
