@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 using namespace sonavista::ui;
 
@@ -32,6 +33,15 @@ namespace {
 constexpr int kHeartbeatMs = 4;
 // After the last click: time for the openers to end and the fallbacks to answer.
 constexpr int kSettleMs = 4000;
+
+// Processor time the user-interface thread has used: a gap in which it used little was the
+// machine's doing (other processes had the processors), not the program's.
+qint64 ThreadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
 
 int Option(const QStringList& arguments, const char* flag, int fallback)
 {
@@ -75,13 +85,18 @@ int main(int argc, char* argv[])
     QElapsedTimer sinceLastBeat;
     qint64 worstGapMs = 0;
     qint64 worstGapEndedMs = 0;
+    qint64 worstGapCpuMs = 0;
+    qint64 cpuAtLastBeatMs = ThreadCpuMs();
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        const qint64 cpuMs = ThreadCpuMs();
         if (const qint64 gapMs = sinceLastBeat.restart(); gapMs > worstGapMs) {
             worstGapMs = gapMs;
             worstGapEndedMs = sinceStart.elapsed();
+            worstGapCpuMs = cpuMs - cpuAtLastBeatMs;
         }
+        cpuAtLastBeatMs = cpuMs;
     });
 
     int clicked = 0;
@@ -109,9 +124,10 @@ int main(int argc, char* argv[])
     QFile log(qEnvironmentVariable("SONAVISTA_OPENER_LOG"));
     const int openers = log.open(QIODevice::ReadOnly) ? static_cast<int>(log.readAll().count('\n')) : -1;
     std::printf("%d clicks %d ms apart%s%s: worst gap between %d ms heartbeats %lld ms (ending %lld ms after "
-                "the start); first click %lld ms, worst later click %lld ms; openers that read the clip %d\n",
+                "the start, the thread busy %lld ms of it); first click %lld ms, worst later click %lld ms; "
+                "openers that read the clip %d\n",
                 clicks, intervalMs, everyClickARequest ? ", every click a request" : "",
-                failing ? ", opener failing" : "", kHeartbeatMs, worstGapMs, worstGapEndedMs, firstClickMs,
-                worstLaterClickMs, openers);
+                failing ? ", opener failing" : "", kHeartbeatMs, worstGapMs, worstGapEndedMs, worstGapCpuMs,
+                firstClickMs, worstLaterClickMs, openers);
     return 0;
 }
