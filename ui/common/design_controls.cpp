@@ -1,6 +1,7 @@
 #include "ui/common/design_controls.h"
 
 #include "ui/common/design_font.h"
+#include "ui/common/legible_colour.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,6 +88,11 @@ QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QStr
     button->setAutoDefault(false);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, colour::kGreen);
+    // A dark desktop theme gives white captions, which vanish on the light green face.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::ButtonText,
+                         LegibleCaptionColour(palette.color(group, QPalette::ButtonText), colour::kGreen));
+    }
     button->setPalette(palette);
     return button;
 }

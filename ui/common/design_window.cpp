@@ -1,5 +1,6 @@
 #include "ui/common/design_window.h"
 
+#include "ui/common/accessible_role.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/ticker.h"
 
@@ -13,6 +14,8 @@ namespace sonavista::ui {
 DesignWindow::DesignWindow(const char* name, int widthTwips, int heightTwips, Qt::WindowFlags flags)
     : QWidget(nullptr, flags)
 {
+    // A frame, whose title screen readers announce and read on request.
+    PresentInRole<DesignWindow, QAccessible::Window>();
     SetUpFixedWindow(this, name, widthTwips, heightTwips);
     setAttribute(Qt::WA_DeleteOnClose);
 }

@@ -1,5 +1,6 @@
 #include "ui/measurement/banner_label.h"
 
+#include "ui/common/accessible_role.h"
 #include "ui/common/design_controls.h"
 
 #include <QPaintEvent>
@@ -10,6 +11,8 @@ namespace sonavista::ui {
 BannerLabel::BannerLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);  // lets Qt scroll the pixels on a move
+    // Read as the label it looks like, with its whole text, wherever it has moved to.
+    PresentInRole<BannerLabel, QAccessible::StaticText>();
     setAccessibleName(text);
 }
 

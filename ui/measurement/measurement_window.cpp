@@ -124,7 +124,10 @@ MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
     QWidget::setTabOrder(configure, entryFields_[2]);
     QWidget::setTabOrder(entryFields_[2], entryFields_[3]);
     QWidget::setTabOrder(entryFields_[3], entryFields_[4]);
+    // The first entry starts with its text selected, as Tab leaves an entry, so that typing
+    // replaces the "0" rather than adding to it.
     entryFields_[0]->setFocus();
+    entryFields_[0]->selectAll();
 
     auto* startup = new Ticker("Timer1", timer_rates::kStartupMs, this);
     connect(startup, &Ticker::ticked, this, &MeasurementWindow::startupTicked);

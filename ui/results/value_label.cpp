@@ -14,16 +14,28 @@ namespace {
 
 constexpr double kInchesPerFoot = 12;
 
-// Static text whose value is what it shows, so a screen reader says "Result 1, inches: 40".
+// Static text named by its result and what it shows, "Result 1: 40", and described by result
+// and unit, "Result 1 in inches". Screen readers on Linux read only the name of static text;
+// reviewing the window line by line, the unit label beside it follows: "Result 1: 40 inches".
 class ValueLabelAccessible : public QAccessibleWidget {
 public:
     explicit ValueLabelAccessible(ValueLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        if (kind == QAccessible::Value)
-            return static_cast<const ValueLabel*>(widget())->text();
-        return QAccessibleWidget::text(kind);
+        const auto* label = static_cast<const ValueLabel*>(widget());
+        switch (kind) {
+        case QAccessible::Name:
+            return QStringLiteral("Result %1: %2").arg(label->result()).arg(label->text());
+        case QAccessible::Description:
+            return QStringLiteral("Result %1 in %2")
+                .arg(label->result())
+                .arg(label->unit() == ValueLabel::Unit::Inches ? u"inches" : u"feet");
+        case QAccessible::Value:
+            return label->text();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
     }
 };
 
@@ -35,21 +47,16 @@ QAccessibleInterface* MakeValueLabelAccessible(const QString&, QObject* object)
 
 }  // namespace
 
-ValueLabel::ValueLabel(int result, Unit unit, QWidget* parent) : QLabel(parent), unit_(unit)
+ValueLabel::ValueLabel(int result, Unit unit, QWidget* parent) : QLabel(parent), result_(result), unit_(unit)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(MakeValueLabelAccessible), true);
     Q_UNUSED(factoryInstalled);
-    setAccessibleName(QStringLiteral("Result %1, %2").arg(result).arg(unit == Unit::Inches ? u"inches" : u"feet"));
+    // No accessible name is set on the widget: QLabel then raises the name change itself, once
+    // for each new text and never for a text written again unchanged, as the refresh does a
+    // thousand times a second.
 }
 
-void ValueLabel::showValue(const QString& text)
-{
-    setText(text);
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, text);
-        QAccessible::updateAccessibility(&changed);
-    }
-}
+void ValueLabel::showValue(const QString& text) { setText(text); }
 
 std::optional<QString> ValueLabel::distanceReading() const
 {

@@ -6,9 +6,9 @@
 
 namespace sonavista::ui {
 
-// One of the results window's ten value labels. Screen readers hear which result and unit it
-// shows ("Result 1, inches") with its text as the value; hovering tells the same distance in
-// feet and inches and in centimetres, worked out from the text on display.
+// One of the results window's ten value labels. Screen readers hear which result it is with
+// the text it shows ("Result 1: 40"), and its unit; hovering tells the same distance in feet
+// and inches and in centimetres, worked out from the text on display.
 class ValueLabel : public QLabel {
     Q_OBJECT
 
@@ -17,16 +17,20 @@ public:
 
     ValueLabel(int result, Unit unit, QWidget* parent);
 
+    int result() const { return result_; }
+    Unit unit() const { return unit_; }
+
     // "3 ft 4 in, 102 cm", or nothing where the text is not a distance a room can have.
     std::optional<QString> distanceReading() const;
 
-    // Sets the text and tells assistive technology the value changed.
+    // Sets the text; assistive technology hears of the new name only when the text changed.
     void showValue(const QString& text);
 
 protected:
     bool event(QEvent* event) override;
 
 private:
+    int result_;
     Unit unit_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/startup/splash_window.h"
 
+#include "ui/common/accessible_role.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/design_window.h"
 
@@ -24,6 +25,10 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
+    // Without a title bar the title picture is the window's name: a screen reader announces
+    // it as the splash comes up.
+    PresentInRole<SplashWindow, QAccessible::Window>();
+    setAccessibleName(kTitle);
 
     auto* client = new QWidget(this);
     SetUpFixedWindow(client, "client", kClientWidthTwips, kClientHeightTwips);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace sonavista::ui {
+
+// Qt presents a widget of a class of its own as the Qt class it derives from: a top-level
+// QWidget as a "filler", which screen readers neither announce nor read the title of, and a
+// painted QWidget as a filler with no text. Every widget of class Widget (or derived from it)
+// is presented in the role given instead. Call before the first widget of the class is shown.
+template <typename Widget, QAccessible::Role kRole>
+void PresentInRole()
+{
+    static const bool installed = (QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+                                       auto* widget = qobject_cast<Widget*>(object);
+                                       return widget != nullptr ? new QAccessibleWidget(widget, kRole) : nullptr;
+                                   }),
+                                   true);
+    Q_UNUSED(installed);
+}
+
+}  // namespace sonavista::ui
