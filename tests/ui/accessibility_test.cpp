@@ -1,5 +1,7 @@
-// What screen readers hear of the windows, and the distances a hover tells; nothing of it shows.
+// What screen readers hear of the windows, what a keyboard-only user meets first, legible
+// buttons under any theme, and the distances a hover tells.
 
+#include "ui/common/legible_colour.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/results_window.h"
 #include "ui/results/value_label.h"
@@ -8,6 +10,7 @@
 #include "window_test_support.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
 
@@ -34,6 +37,11 @@ private slots:
     void entriesAreNamedByCaptionAndUnit_data();
     void entriesAreNamedByCaptionAndUnit();
     void valueLabelsSayWhichResultAndUnit();
+    void typingReplacesTheFirstEntrysZero();
+    void contrastFollowsRelativeLuminance_data();
+    void contrastFollowsRelativeLuminance();
+    void buttonCaptionsStandOutFromTheGreenFace_data();
+    void buttonCaptionsStandOutFromTheGreenFace();
     void picturesAndButtonsAreDescribed_data();
     void picturesAndButtonsAreDescribed();
     void theErrorMessageIsAnnounced();
@@ -104,17 +112,87 @@ void AccessibilityTest::valueLabelsSayWhichResultAndUnit()
         QAccessibleInterface* label = Accessible(Child(form2, name));
         QVERIFY2(label != nullptr, name);
         QCOMPARE(label->role(), QAccessible::StaticText);
-        QCOMPARE(label->text(QAccessible::Name),
-                 QStringLiteral("Result %1, %2").arg(place / 2 + 1).arg(place % 2 == 0 ? "inches" : "feet"));
+        // Screen readers on Linux read static text by its name alone.
+        QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Result %1: %2").arg(place / 2 + 1).arg(Caption(form2, name)));
+        QCOMPARE(label->text(QAccessible::Description),
+                 QStringLiteral("Result %1 in %2").arg(place / 2 + 1).arg(place % 2 == 0 ? "inches" : "feet"));
         QCOMPARE(label->text(QAccessible::Value), Caption(form2, name));
     }
-    QCOMPARE(Accessible(Child(form2, "Label1(0)"))->text(QAccessible::Value), QStringLiteral("40"));
+    QCOMPARE(Accessible(Child(form2, "Label1(0)"))->text(QAccessible::Name), QStringLiteral("Result 1: 40"));
 
-    // The value follows the refresh.
+    // The name follows the refresh.
     Type(windows_->existingMeasurementWindow(), "Text5", QStringLiteral("108"));
     Tick(form2, "Timer1");
-    QCOMPARE(Accessible(Child(form2, "Label1(4)"))->text(QAccessible::Value), Caption(form2, "Label1(4)"));
-    QCOMPARE(Caption(form2, "Label1(4)"), QStringLiteral("75.3333333333333"));
+    QCOMPARE(Accessible(Child(form2, "Label1(4)"))->text(QAccessible::Name), QStringLiteral("Result 3: 75.3333333333333"));
+}
+
+void AccessibilityTest::typingReplacesTheFirstEntrysZero()
+{
+    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
+    Tick(form1, "Timer1");
+    QApplication::setActiveWindow(form1);
+    QTRY_COMPARE(QApplication::focusWidget(), Child(form1, "Text1"));
+    // Typed where the focus is, as the user does.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("144"));
+    QCOMPARE(Child<QLineEdit>(form1, "Text1")->text(), QStringLiteral("144"));
+}
+
+void AccessibilityTest::contrastFollowsRelativeLuminance_data()
+{
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("same colour") << QColor(0, 255, 0) << QColor(0, 255, 0) << 1.0;
+    QTest::newRow("black on green") << QColor(Qt::black) << QColor(0, 255, 0) << 15.304;
+    QTest::newRow("white on green") << QColor(Qt::white) << QColor(0, 255, 0) << 1.372;
+    QTest::newRow("mid grey on white, either way") << QColor(Qt::white) << QColor(119, 119, 119) << 4.478;
+}
+
+void AccessibilityTest::contrastFollowsRelativeLuminance()
+{
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    QFETCH(double, ratio);
+    QVERIFY2(std::abs(ContrastRatio(first, second) - ratio) < 0.001, qPrintable(QString::number(ContrastRatio(first, second))));
+}
+
+void AccessibilityTest::buttonCaptionsStandOutFromTheGreenFace_data()
+{
+    QTest::addColumn<QColor>("themeCaption");
+    QTest::addColumn<QColor>("shownCaption");
+    QTest::newRow("dark theme's white") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark theme's light grey") << QColor(238, 238, 236) << QColor(Qt::black);
+    QTest::newRow("light theme's black") << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("light theme's dark grey is kept") << QColor(46, 52, 54) << QColor(46, 52, 54);
+}
+
+void AccessibilityTest::buttonCaptionsStandOutFromTheGreenFace()
+{
+    QFETCH(QColor, themeCaption);
+    QFETCH(QColor, shownCaption);
+    const QPalette original = QApplication::palette();
+    QPalette theme = original;
+    theme.setColor(QPalette::ButtonText, themeCaption);
+    theme.setColor(QPalette::Base, Qt::darkGray);
+    QApplication::setPalette(theme);
+    windows_ = std::make_unique<WindowRegistry>();
+    windows_->start();
+    ResultsWindow* form2 = configure({"144"});
+    const std::pair<QWidget*, const char*> buttons[] = {{windows_->existingMeasurementWindow(), "Command1"},
+                                                        {form2, "Command1"}};
+    for (const auto& [window, name] : buttons) {
+        auto* button = Child<QPushButton>(window, name);
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->palette().color(QPalette::Button), QColor(0, 255, 0));
+        QCOMPARE(button->palette().color(QPalette::Active, QPalette::ButtonText), shownCaption);
+        QCOMPARE(button->palette().color(QPalette::Inactive, QPalette::ButtonText), shownCaption);
+    }
+    // The entries keep the theme's colours.
+    QCOMPARE(Child<QLineEdit>(windows_->existingMeasurementWindow(), "Text1")->palette().color(QPalette::Base),
+             QColor(Qt::darkGray));
+    windows_.reset();
+    QApplication::setPalette(original);
 }
 
 void AccessibilityTest::picturesAndButtonsAreDescribed_data()

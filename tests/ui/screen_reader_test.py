@@ -115,11 +115,20 @@ def application(pid):
     return None
 
 
-def shown_window(app, role, name):
+def shown_window(app, name):
     for window in children(app):
-        if window.getRole() == role and window.name == name and showing(window):
+        if window.name == name and showing(window):
             return window
     return None
+
+
+def check_frame(window, name):
+    """Screen readers announce the name of a frame and read it as the title on request."""
+    if not check(window is not None, "a window named %r comes up" % name):
+        return False
+    check(window.getRole() == pyatspi.ROLE_FRAME, "%r is a frame, whose title a screen reader reads" % name,
+          window.getRoleName())
+    return True
 
 
 def press(button):
@@ -155,14 +164,15 @@ def results_read(labels, expected, afresh):
 
 # ------------------------------------------------------------------ the checks
 def check_splash(app):
-    splash = wait_for(lambda: shown_window(app, pyatspi.ROLE_FRAME, SPLASH_TITLE), 4)
-    named = [(w.getRoleName(), w.name) for w in children(app) if showing(w)]
-    check(splash is not None, "the splash window is a frame named %r" % SPLASH_TITLE, named)
+    splash = wait_for(lambda: shown_window(app, SPLASH_TITLE), 4)
+    if splash is None:
+        print("      shown: %r" % [(w.getRoleName(), w.name) for w in children(app) if showing(w)])
+    check_frame(splash, SPLASH_TITLE)
 
 
 def check_measurement_window(app):
-    window = wait_for(lambda: shown_window(app, pyatspi.ROLE_FRAME, MEASUREMENT_TITLE), 15)
-    if not check(window is not None, "the measurement window comes up as a frame named %r" % MEASUREMENT_TITLE):
+    window = wait_for(lambda: shown_window(app, MEASUREMENT_TITLE), 15)
+    if not check_frame(window, MEASUREMENT_TITLE):
         return None
     entries = [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_TEXT]
     check([e.name for e in entries] == ENTRY_NAMES, "the five entries are named by caption and unit",
@@ -183,13 +193,14 @@ def check_results(app, measurement, entries):
     configure = next(a for a in descendants(measurement) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     # With every entry "0" Configure opens the window and leaves every result at "0".
     press(configure)
-    results = wait_for(lambda: shown_window(app, pyatspi.ROLE_FRAME, RESULTS_TITLE), 10)
-    if not check(results is not None, "Configure opens a frame whose title %r a screen reader reads" % RESULTS_TITLE):
+    results = wait_for(lambda: shown_window(app, RESULTS_TITLE), 10)
+    if not check_frame(results, RESULTS_TITLE):
         return
     labels = value_labels(results)
-    check(sorted(labels) == sorted(WORKED_RESULTS), "ten value labels, each described by its Result and unit",
-          sorted(labels))
-    if sorted(labels) != sorted(WORKED_RESULTS):
+    if not check(sorted(labels) == sorted(WORKED_RESULTS), "ten value labels, each described by its Result and unit",
+                 sorted(labels)):
+        print("      the window's static text: %r" % [a.name for a in descendants(results)
+                                                       if a.getRole() == pyatspi.ROLE_LABEL])
         return
     zeros = {key: "0" for key in WORKED_RESULTS}
     check(wait_for(lambda: results_read(labels, zeros, afresh=True), 5), "the results start at \"0\"",
@@ -230,6 +241,12 @@ def check_results(app, measurement, entries):
     check(told == {key: 1 for key in EDITED_RESULT_3}, "the edit is told once for each label it changed, and for no other",
           told)
     check(results_read(labels, edited, afresh=True), "what was heard after the edit is what the program shows")
+
+    # Configure with the same width writes Result 1 anew, the same texts as before.
+    name_events.clear()
+    press(configure)
+    pump(QUIET_SECONDS)
+    check(not name_events, "Configure that changes no result tells nothing", len(name_events))
 
 
 def check_alert(app, measurement, entries):

@@ -39,13 +39,15 @@ QLabel* MakeLabel(const LabelDesign& design, QWidget* parent)
 
 void ApplyLabelDesign(const LabelDesign& design, QLabel* label)
 {
+    // Plain text first: a new format sets the text again, and each setting is told to
+    // screen readers.
+    label->setTextFormat(Qt::PlainText);
     label->setText(design.caption);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(design.rect.toPixels());
     label->setFont(DesignFont(design.fontPoints));
     label->setWordWrap(true);
     label->setAlignment((design.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    label->setTextFormat(Qt::PlainText);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, design.textColour);
     palette.setColor(QPalette::Window, colour::kBlack);
