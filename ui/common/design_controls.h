@@ -48,7 +48,8 @@ QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& reso
                     QWidget* parent);
 
 // A push button with a green face, its caption in the toolkit's button text colour (black
-// where that colour would hardly stand out from the green) and Tahoma 12 bold. It is never a default button: Enter in an entry does not press it.
+// where that colour would hardly stand out from the green) and Tahoma 12 bold. It is never a
+// default button: Enter in an entry does not press it.
 QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QString& caption, QWidget* parent);
 
 // What a screen reader says of a control beyond its caption: pictures and buttons need words.
