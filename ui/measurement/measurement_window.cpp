@@ -5,8 +5,6 @@
 #include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
 #include "ui/measurement/banner_label.h"
-#include "ui/results/results_window.h"
-#include "ui/startup/window_registry.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -89,8 +87,8 @@ std::string* EntryField(EntryTexts& entries, int index)
 
 }  // namespace
 
-MeasurementWindow::MeasurementWindow(WindowRegistry& registry)
-    : DesignWindow("Form1", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), registry_(registry)
+MeasurementWindow::MeasurementWindow()
+    : DesignWindow("Form1", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags)
 {
     setWindowTitle(QStringLiteral("Quorvalent Sonavista"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/no_smoking.ico")));
@@ -139,7 +137,7 @@ void MeasurementWindow::runLoadSteps()
 {
     bannerPosition_.start();
     placeBanner();
-    registry_.showSplash();
+    emit splashRequested();
 }
 
 void MeasurementWindow::entryEdited(int index, const QString& text)
@@ -155,18 +153,12 @@ void MeasurementWindow::configureClicked()
             return;
         }
     }
-    ResultsWindow& results = registry_.showResultsWindow();
-    try {
-        if (const auto result1 = ComputeResult1(entries_))
-            results.setResult1(result1->inches, result1->feet);
-    } catch (const NumericFailure&) {
-        // A width too small or too large to compute with: Result 1 keeps the texts it shows.
-    }
+    emit configureRequested(entries_);
 }
 
 void MeasurementWindow::startupTicked()
 {
-    registry_.hideSplash();
+    emit splashDismissed();
     show();
 }
 

@@ -11,21 +11,29 @@ class QLineEdit;
 namespace sonavista::ui {
 
 class BannerLabel;
-class WindowRegistry;
 
 // The main window: five room measurements in inches, Configure, and the scrolling banner.
+// It knows no other window: it says what the user asked for through its signals.
 class MeasurementWindow : public DesignWindow {
     Q_OBJECT
 
 public:
-    explicit MeasurementWindow(WindowRegistry& registry);
+    MeasurementWindow();
 
-    // The banner goes to its start position and the splash comes up; the window stays
+    // The banner goes to its start position and the splash is asked for; the window stays
     // hidden until the start-up timer's first tick.
     void runLoadSteps();
 
     // The five entries exactly as typed, kept up to date as the user types.
     const EntryTexts& entryTexts() const { return entries_; }
+
+signals:
+    // The load steps want the splash shown; the start-up timer's first tick wants it gone,
+    // just before this window shows.
+    void splashRequested();
+    void splashDismissed();
+    // Configure with five entries that pass the numeric check.
+    void configureRequested(const sonavista::EntryTexts& entries);
 
 private:
     void configureClicked();
@@ -34,7 +42,6 @@ private:
     void entryEdited(int index, const QString& text);
     void placeBanner();
 
-    WindowRegistry& registry_;
     EntryTexts entries_{"0", "0", "0", "0", "0"};
     std::array<QLineEdit*, 5> entryFields_{};
     BannerLabel* banner_ = nullptr;

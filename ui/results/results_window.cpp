@@ -3,14 +3,15 @@
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/ticker.h"
-#include "ui/measurement/measurement_window.h"
+#include "ui/results/clip_hand_over.h"
 #include "ui/results/package_box.h"
 #include "ui/results/value_label.h"
-#include "ui/startup/window_registry.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace sonavista::ui {
 
@@ -88,8 +89,8 @@ const TwipsRect kTestSoundRect{8400, 960, 1815, 495};
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(WindowRegistry& registry)
-    : DesignWindow("Form2", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), registry_(registry)
+ResultsWindow::ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver)
+    : DesignWindow("Form2", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), entries_(std::move(entries))
 {
     setWindowTitle(QStringLiteral("Result"));
     // Typing goes on in the measurement window, so hovering here must work while inactive.
@@ -114,17 +115,31 @@ ResultsWindow::ResultsWindow(WindowRegistry& registry)
     }
     MakeLabels(kLabels, this);
 
-    auto* package = new PackageBox(registry_.clipHandOver(), this);
+    auto* package = new PackageBox(clipHandOver, this);
     package->setGeometry(kPackageRect.toPixels());
 
     QPushButton* testSound = MakeGreenButton("Command1", kTestSoundRect, QStringLiteral("Test Sound"), this);
     testSound->setFocus();
     // The click ends once the desktop has the request; the window and its ticks go on.
     connect(testSound, &QPushButton::clicked, package, &PackageBox::open);
+    connect(&clipHandOver, &ClipHandOver::nothingOpened, this, &ResultsWindow::clipNotOpened);
     ApplyAccessibleDesigns(kAccessibleDesigns, this);
 
     auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
     connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
+}
+
+// Only when nothing on the desktop took the clip, a passing tip under Test Sound says where
+// the clip lies, so that the red note's advice can be followed; the window looks as designed.
+void ResultsWindow::clipNotOpened(const QString& clipPath)
+{
+    auto* testSound = findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (testSound == nullptr || !testSound->isVisible())
+        return;
+    const QString tip = clipPath.isEmpty()
+                            ? tr("The test clip could not be written out for the desktop.")
+                            : tr("The desktop could not open the test clip.\nIt is at %1").arg(QDir::toNativeSeparators(clipPath));
+    QToolTip::showText(testSound->mapToGlobal(QPoint(0, testSound->height())), tip, testSound);
 }
 
 void ResultsWindow::setResult1(const std::string& inches, const std::string& feet)
@@ -137,8 +152,7 @@ void ResultsWindow::setResult1(const std::string& inches, const std::string& fee
 
 void ResultsWindow::refreshTicked()
 {
-    // Reading the entries brings the measurement window back if the user closed it.
-    const EntryTexts& entries = registry_.measurementWindow().entryTexts();
+    const EntryTexts& entries = entries_();
     if (hasSameInputsAsLastRefresh(entries))
         return;
     try {

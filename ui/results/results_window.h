@@ -4,21 +4,26 @@
 #include "ui/common/design_window.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace sonavista::ui {
 
+class ClipHandOver;
 class ValueLabel;
 
-class WindowRegistry;
-
 // Shows the five placement results in inches and feet beside the speaker diagram, and
-// recomputes Results 2 to 5 from the measurement window's entries on every refresh tick.
+// recomputes Results 2 to 5 from the entries on every refresh tick.
 class ResultsWindow : public DesignWindow {
     Q_OBJECT
 
 public:
-    explicit ResultsWindow(WindowRegistry& registry);
+    // Yields the entries as typed now. Called on every refresh tick; the reference is used at
+    // once and not kept.
+    using EntrySource = std::function<const EntryTexts&()>;
+
+    // The clip hand-over outlives the window: the program keeps one for all of them.
+    ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver);
 
     // Configure's Result 1: inches into Label1(0), then feet into Label1(1).
     void setResult1(const std::string& inches, const std::string& feet);
@@ -28,11 +33,12 @@ public:
 
 private:
     void refreshTicked();
+    void clipNotOpened(const QString& clipPath);
     void showPlace(std::size_t place);
 
     bool hasSameInputsAsLastRefresh(const EntryTexts& entries) const;
 
-    WindowRegistry& registry_;
+    EntrySource entries_;
     ResultTexts results_;
     // What the last refresh read besides its own places. A refresh reads nothing else, so
     // one with the same inputs would write the same texts again and is skipped.

@@ -1,18 +1,13 @@
 #include "ui/startup/window_registry.h"
 
+#include "model/numeric_text.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
 
-#include <QDir>
-#include <QToolTip>
-
 namespace sonavista::ui {
 
-WindowRegistry::WindowRegistry()
-{
-    connect(&clipHandOver_, &ClipHandOver::nothingOpened, this, &WindowRegistry::clipNotOpened);
-}
+WindowRegistry::WindowRegistry() = default;
 
 WindowRegistry::~WindowRegistry()
 {
@@ -28,33 +23,51 @@ ResultsWindow* WindowRegistry::existingResultsWindow() const { return results_; 
 SplashWindow* WindowRegistry::existingSplashWindow() const { return splash_; }
 
 template <typename Window>
-Window& WindowRegistry::create(QPointer<Window>& slot)
+Window& WindowRegistry::track(QPointer<Window>& slot, Window* window)
 {
-    slot = new Window(*this);
+    slot = window;
     // Forgotten the moment it closes, before Qt deletes it, so that nothing uses it after.
-    connect(slot, &DesignWindow::closing, this, [this, &slot] {
+    connect(window, &DesignWindow::closing, this, [this, &slot] {
         slot = nullptr;
         windowClosed();
     });
-    return *slot;
+    return *window;
 }
 
 MeasurementWindow& WindowRegistry::measurementWindow()
 {
-    if (measurement_ == nullptr)
-        create(measurement_).runLoadSteps();
+    if (measurement_ == nullptr) {
+        MeasurementWindow& window = track(measurement_, new MeasurementWindow);
+        connect(&window, &MeasurementWindow::splashRequested, this, &WindowRegistry::showSplash);
+        connect(&window, &MeasurementWindow::splashDismissed, this, &WindowRegistry::hideSplash);
+        connect(&window, &MeasurementWindow::configureRequested, this, &WindowRegistry::configure);
+        window.runLoadSteps();
+    }
     return *measurement_;
 }
 
 ResultsWindow& WindowRegistry::showResultsWindow()
 {
     if (results_ == nullptr) {
-        create(results_).showCentred();
+        // Reading the entries brings the measurement window back if the user closed it.
+        auto entries = [this]() -> const EntryTexts& { return measurementWindow().entryTexts(); };
+        track(results_, new ResultsWindow(entries, clipHandOver_)).showCentred();
     } else {
         results_->show();
         results_->raise();
     }
     return *results_;
+}
+
+void WindowRegistry::configure(const EntryTexts& entries)
+{
+    ResultsWindow& results = showResultsWindow();
+    try {
+        if (const auto result1 = ComputeResult1(entries))
+            results.setResult1(result1->inches, result1->feet);
+    } catch (const NumericFailure&) {
+        // A width too small or too large to compute with: Result 1 keeps the texts it shows.
+    }
 }
 
 void WindowRegistry::showSplash()
@@ -70,19 +83,6 @@ void WindowRegistry::hideSplash()
 {
     if (splash_ != nullptr)
         splash_->hide();
-}
-
-// Only when nothing on the desktop took the clip, a passing tip under Test Sound says where
-// the clip lies, so that the red note's advice can be followed; the window looks as designed.
-void WindowRegistry::clipNotOpened(const QString& clipPath)
-{
-    QWidget* testSound = results_ == nullptr ? nullptr : results_->findChild<QWidget*>(QStringLiteral("Command1"));
-    if (testSound == nullptr || !testSound->isVisible())
-        return;
-    const QString tip = clipPath.isEmpty()
-                            ? tr("The test clip could not be written out for the desktop.")
-                            : tr("The desktop could not open the test clip.\nIt is at %1").arg(QDir::toNativeSeparators(clipPath));
-    QToolTip::showText(testSound->mapToGlobal(QPoint(0, testSound->height())), tip, testSound);
 }
 
 void WindowRegistry::windowClosed()

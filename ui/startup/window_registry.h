@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/placement.h"
 #include "ui/results/clip_hand_over.h"
 
 #include <QObject>
@@ -12,9 +13,12 @@ class ResultsWindow;
 class SplashWindow;
 
 // Owns the program's three windows, each at most once, and creates a closed one the moment
-// anything uses it. Windows reach each other only through here. The program ends as soon
-// as neither the measurement window nor the results window exists; the splash never counts.
-// It also keeps, for the life of the program, the hand-over of the test clip.
+// anything uses it. It is the only code that knows more than one window: the windows say
+// what the user did through their signals, and the steps that cross from one window to
+// another (Configure, the refresh's reading of the entries, the splash) are wired here.
+// The program ends as soon as neither the measurement window nor the results window
+// exists; the splash never counts. It also keeps, for the life of the program, the clip
+// hand-over that every results window uses.
 class WindowRegistry : public QObject {
     Q_OBJECT
 
@@ -39,6 +43,10 @@ public:
     // Lives as long as the program, so each results window hands the clip over the same way.
     ClipHandOver& clipHandOver() { return clipHandOver_; }
 
+    // Configure with entries that passed the numeric check: the results window comes up,
+    // created if none exists, and shows Result 1 when the entries give one.
+    void configure(const EntryTexts& entries);
+
     // The windows that exist now, or null.
     MeasurementWindow* existingMeasurementWindow() const;
     ResultsWindow* existingResultsWindow() const;
@@ -49,9 +57,8 @@ signals:
 
 private:
     template <typename Window>
-    Window& create(QPointer<Window>& slot);
+    Window& track(QPointer<Window>& slot, Window* window);
     void windowClosed();
-    void clipNotOpened(const QString& clipPath);
 
     ClipHandOver clipHandOver_;
     QPointer<MeasurementWindow> measurement_;
