@@ -1,6 +1,6 @@
 # Builds the Debian package with cpack and reads it back with dpkg-deb: its files must be
 # installed_files.txt under /usr, and its control fields those an apt install relies on.
-# Run with -D CPACK=... -D CONFIG=<build>/CPackConfig.cmake -D WORK_DIR=... -D EXPECTED=...
+# Run with -D CPACK=... -D CONFIG=<build>/CPackConfig.cmake -D WORK_DIR=... -D VERSION=... -D EXPECTED=...
 cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/compare_file_lists.cmake")
 
@@ -11,7 +11,7 @@ if(NOT cpack_result EQUAL 0)
     message(FATAL_ERROR "cpack failed:\n${cpack_output}")
 endif()
 execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(deb "${WORK_DIR}/sonavista_1.00_${architecture}.deb")
+set(deb "${WORK_DIR}/sonavista_${VERSION}_${architecture}.deb")
 if(NOT EXISTS "${deb}")
     file(GLOB made "${WORK_DIR}/*.deb")
     message(FATAL_ERROR "no ${deb}; cpack made: ${made}")
@@ -58,7 +58,7 @@ endfunction()
 
 foreach(field_and_value IN ITEMS
         "Package=sonavista"
-        "Version=1.00"
+        "Version=${VERSION}"
         "Architecture=${architecture}"
         "Maintainer=Sonavista developers <feedback@sonavista.org>"
         "Section=sound"

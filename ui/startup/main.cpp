@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Sonavista"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(SONAVISTA_VERSION));
     // The desktop finds the program's name and icon in org.sonavista.Sonavista.desktop.
     QApplication::setDesktopFileName(QStringLiteral("org.sonavista.Sonavista"));
     // Fusion draws the fixed-size controls the same on every desktop.
