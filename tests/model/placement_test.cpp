@@ -1,6 +1,7 @@
 #include "model/placement.h"
 
 #include "model/numeric_text.h"
+#include "tests/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -41,37 +42,32 @@ std::optional<NumericFailureKind> Refresh(const EntryTexts& entries, ResultTexts
     return std::nullopt;
 }
 
-const EntryTexts kExampleA{"144", "192", "70", "48", "96"};
-const TenTexts kResultsA{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
-                         "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"};
+EntryTexts Entries(const testing::WorkedExample& example)
+{
+    const auto& e = example.entries;
+    return {e[0], e[1], e[2], e[3], e[4]};
+}
+
+TenTexts Texts(const std::array<const char*, ResultTexts::kPlaceCount>& texts)
+{
+    TenTexts out;
+    for (std::size_t k = 0; k < out.size(); ++k)
+        out[k] = texts[k];
+    return out;
+}
+
+const EntryTexts kExampleA = Entries(testing::kExampleA);
+const TenTexts kResultsA = Texts(testing::kExampleA.shown);
 
 TEST(Placement, WorkedExamplesComeOutDigitForDigit)
 {
-    const struct {
-        const char* name;
-        EntryTexts entries;
-        TenTexts shown;
-    } examples[] = {
-        {"A", kExampleA, kResultsA},
-        {"B",
-         {"251", "209", "68", "45", "97"},
-         {"31.2307989613622", "2.60256658011351", "45.2846584939752", "3.77372154116459", "70",
-          "5.83333333333333", "188.538402077276", "15.7115335064397", "20.461597922724", "1.705133160227"}},
-        {"C",
-         {"60", "200", "70", "48", "96"},
-         {"83.5224520712844", "6.9602043392737", "121.107555503362", "10.0922962919469", "71.3333333333333",
-          "5.94444444444444", "-107.044904142569", "-8.92040867854742", "307.044904142569",
-          "25.5870753452141"}},
-        {"D",
-         {"0", "192", "70", "48", "96"},
-         {"0", "0", "0", "0", "71.3333333333333", "5.94444444444444", "0", "0", "192", "16"}},
-    };
-    for (const auto& example : examples) {
+    for (const testing::WorkedExample& example : testing::kWorkedExamples) {
         SCOPED_TRACE(example.name);
+        const EntryTexts entries = Entries(example);
         ResultTexts results;
-        Configure(example.entries, results);
-        EXPECT_EQ(Refresh(example.entries, results), std::nullopt);
-        EXPECT_EQ(Shown(results), example.shown);
+        Configure(entries, results);
+        EXPECT_EQ(Refresh(entries, results), std::nullopt);
+        EXPECT_EQ(Shown(results), Texts(example.shown));
     }
 }
 

@@ -111,7 +111,7 @@ void BringToFront(QWidget* window)
 }  // namespace
 
 SoakDriver::SoakDriver(std::uint64_t seed)
-    : random_(seed), answerer_([this] { advance(below(kMostClockTicksWhileBoxShown + 1)); })
+    : random_(seed), answerer_([this](QMessageBox&) { advance(below(kMostClockTicksWhileBoxShown + 1)); })
 {
     QFile clip(ui::ClipHandOver::kClipResourcePath);
     clipBytes_ = clip.size();

@@ -3,7 +3,7 @@
 #include "abusive_texts.h"
 #include "desktop_stand_in.h"
 #include "memory_figures.h"
-#include "message_box_answerer.h"
+#include "ui/message_box_answerer.h"
 
 #include <QPointer>
 #include <QString>
@@ -132,7 +132,7 @@ private:
     std::mt19937_64 random_;
     AbusiveTexts texts_{random_};
     DesktopStandIn desktop_;
-    MessageBoxAnswerer answerer_;
+    ui::testing::MessageBoxAnswerer answerer_;
     std::unique_ptr<ui::WindowRegistry> registry_;
     Handles handles_;
     ExpectedProgram expected_;

@@ -1,25 +1,19 @@
 // The measurement window: its layout, Configure and its check of the entries.
 
-#include "ui/measurement/measurement_window.h"
-#include "ui/results/results_window.h"
-#include "ui/startup/window_registry.h"
-#include "window_test_support.h"
+#include "message_box_answerer.h"
+#include "window_test_fixture.h"
 
 #include <QPushButton>
-
-#include <memory>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
 
 using Entries = QStringList;
 
-class MeasurementTest : public QObject {
+class MeasurementTest : public WindowTestFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void controlsSitWhereDesigned_data();
     void controlsSitWhereDesigned();
     void tabGoesFromDepthToConfigureToStandingHeight();
@@ -30,28 +24,7 @@ private slots:
     void typicalRunsShowTheWorkedExamples_data();
     void typicalRunsShowTheWorkedExamples();
     void configureAfterClosingTheResultsStartsAFreshWindow();
-
-private:
-    void enter(const Entries& entries);
-    void clickConfigure();
-
-    std::unique_ptr<WindowRegistry> windows_;
-    MeasurementWindow* form1_ = nullptr;
 };
-
-void MeasurementTest::init()
-{
-    windows_ = std::make_unique<WindowRegistry>();
-    windows_->start();
-    form1_ = windows_->existingMeasurementWindow();
-    Tick(form1_, "Timer1");
-}
-
-void MeasurementTest::cleanup() { windows_.reset(); }
-
-void MeasurementTest::enter(const Entries& entries) { EnterMeasurements(form1_, entries); }
-
-void MeasurementTest::clickConfigure() { QTest::mouseClick(Child(form1_, "Command1"), Qt::LeftButton); }
 
 void MeasurementTest::controlsSitWhereDesigned_data()
 {
@@ -76,7 +49,7 @@ void MeasurementTest::controlsSitWhereDesigned()
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     QFETCH(QString, caption);
-    const QWidget* control = Child(form1_, name.toLatin1().constData());
+    const QWidget* control = Child(measurementWindow(), name.toLatin1().constData());
     QVERIFY(control != nullptr);
     QCOMPARE(control->geometry(), pixels);
     if (const auto* label = qobject_cast<const QLabel*>(control); label != nullptr && !caption.isEmpty())
@@ -92,15 +65,15 @@ void MeasurementTest::controlsSitWhereDesigned()
 
 void MeasurementTest::tabGoesFromDepthToConfigureToStandingHeight()
 {
-    QCOMPARE(form1_->focusWidget(), Child(form1_, "Text1"));
-    form1_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form1_));
+    QCOMPARE(measurementWindow()->focusWidget(), Child(measurementWindow(), "Text1"));
+    measurementWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(measurementWindow()));
     const char* order[] = {"Text1", "Text2", "Command1", "Text3", "Text4", "Text5", "Text1"};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
-        QCOMPARE(QApplication::focusWidget(), Child(form1_, order[i]));
+        QCOMPARE(QApplication::focusWidget(), Child(measurementWindow(), order[i]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(QApplication::focusWidget(), Child(form1_, "Text1"));
+    QCOMPARE(QApplication::focusWidget(), Child(measurementWindow(), "Text1"));
 }
 
 void MeasurementTest::configureChecksTheEntriesInOrder_data()
@@ -126,17 +99,11 @@ void MeasurementTest::configureChecksTheEntriesInOrder()
     QFETCH(bool, resultsOpen);
     QFETCH(QString, result1Inches);
     enter(entries);
-    MessageBoxWatcher watcher;
-    clickConfigure();
-    QCOMPARE(int(watcher.seen().size()), boxes);
-    for (const auto& box : watcher.seen()) {
-        QCOMPARE(box.title, QStringLiteral("ERROR Code B2FFF0"));
-        QCOMPARE(box.text, QStringLiteral("Enter Only Numbers"));
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(box.modal);
-    }
-    ResultsWindow* form2 = windows_->existingResultsWindow();
+    const MessageBoxAnswerer answerer;
+    configure();
+    QCOMPARE(answerer.answered(), boxes);
+    QCOMPARE(answerer.oddBox(), QString());  // each is the entry error box
+    ResultsWindow* form2 = resultsWindow();
     QCOMPARE(form2 != nullptr, resultsOpen);
     if (form2 != nullptr) {
         QVERIFY(form2->isVisible());
@@ -144,35 +111,35 @@ void MeasurementTest::configureChecksTheEntriesInOrder()
     }
     const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
     for (int i = 0; i < entries.size(); ++i)
-        QCOMPARE(Child<QLineEdit>(form1_, names[i])->text(), entries[i]);  // nothing typed is lost
+        QCOMPARE(Child<QLineEdit>(measurementWindow(), names[i])->text(), entries[i]);  // nothing typed is lost
 }
 
 void MeasurementTest::configureShowsTheErrorBoxOncePerFailingClick()
 {
-    MessageBoxWatcher watcher;
+    const MessageBoxAnswerer answerer;
     enter({"abc"});
-    clickConfigure();
-    clickConfigure();
-    QCOMPARE(int(watcher.seen().size()), 2);
+    configure();
+    configure();
+    QCOMPARE(answerer.answered(), 2);
     enter({"144"});
-    clickConfigure();
-    QCOMPARE(int(watcher.seen().size()), 2);
+    configure();
+    QCOMPARE(answerer.answered(), 2);
     enter({"1.2.3"});
-    clickConfigure();
-    QCOMPARE(int(watcher.seen().size()), 3);
+    configure();
+    QCOMPARE(answerer.answered(), 3);
 }
 
 void MeasurementTest::configureLeavesAnOpenResultsWindowAloneOnBadEntries()
 {
-    enter({"144", "192", "70", "48", "96"});
-    clickConfigure();
-    ResultsWindow* form2 = windows_->existingResultsWindow();
+    enter(Texts(sonavista::testing::kExampleA.entries));
+    configure();
+    ResultsWindow* form2 = resultsWindow();
     QCOMPARE(Caption(form2, "Label1(1)"), QStringLiteral("3.33333333333333"));
     enter({"251", "oops"});
-    MessageBoxWatcher watcher;
-    clickConfigure();
-    QCOMPARE(int(watcher.seen().size()), 1);
-    QCOMPARE(windows_->existingResultsWindow(), form2);
+    const MessageBoxAnswerer answerer;
+    configure();
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(resultsWindow(), form2);
     QVERIFY(form2->isVisible());
     QCOMPARE(Caption(form2, "Label1(0)"), QStringLiteral("40"));
     QCOMPARE(Caption(form2, "Label1(1)"), QStringLiteral("3.33333333333333"));
@@ -182,21 +149,8 @@ void MeasurementTest::typicalRunsShowTheWorkedExamples_data()
 {
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("A") << Entries{"144", "192", "70", "48", "96"}
-                       << QStringList{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
-                                      "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"};
-    QTest::newRow("B") << Entries{"251", "209", "68", "45", "97"}
-                       << QStringList{"31.2307989613622", "2.60256658011351", "45.2846584939752",
-                                      "3.77372154116459", "70", "5.83333333333333", "188.538402077276",
-                                      "15.7115335064397", "20.461597922724", "1.705133160227"};
-    QTest::newRow("C") << Entries{"60", "200", "70", "48", "96"}
-                       << QStringList{"83.5224520712844", "6.9602043392737", "121.107555503362",
-                                      "10.0922962919469", "71.3333333333333", "5.94444444444444",
-                                      "-107.044904142569", "-8.92040867854742", "307.044904142569",
-                                      "25.5870753452141"};
-    QTest::newRow("D") << Entries{"0", "192", "70", "48", "96"}
-                       << QStringList{"0", "0", "0", "0", "71.3333333333333", "5.94444444444444", "0", "0", "192",
-                                      "16"};
+    for (const sonavista::testing::WorkedExample& example : sonavista::testing::kWorkedExamples)
+        QTest::newRow(example.name) << Texts(example.entries) << Texts(example.shown);
 }
 
 void MeasurementTest::typicalRunsShowTheWorkedExamples()
@@ -204,8 +158,8 @@ void MeasurementTest::typicalRunsShowTheWorkedExamples()
     QFETCH(Entries, entries);
     QFETCH(QStringList, shown);
     enter(entries);
-    clickConfigure();
-    ResultsWindow* form2 = windows_->existingResultsWindow();
+    configure();
+    ResultsWindow* form2 = resultsWindow();
     QVERIFY(form2 != nullptr);
     QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("0"));  // Results 2 to 5 wait for the first tick
     Tick(form2, "Timer1");
@@ -215,16 +169,16 @@ void MeasurementTest::typicalRunsShowTheWorkedExamples()
 
 void MeasurementTest::configureAfterClosingTheResultsStartsAFreshWindow()
 {
-    enter({"144", "192", "70", "48", "96"});
-    clickConfigure();
-    Tick(windows_->existingResultsWindow(), "Timer1");
-    windows_->existingResultsWindow()->close();
+    enter(Texts(sonavista::testing::kExampleA.entries));
+    configure();
+    Tick(resultsWindow(), "Timer1");
+    resultsWindow()->close();
     FlushClosedWindows();
-    QCOMPARE(windows_->existingResultsWindow(), nullptr);
+    QCOMPARE(resultsWindow(), nullptr);
 
     enter({"251"});
-    clickConfigure();
-    ResultsWindow* fresh = windows_->existingResultsWindow();
+    configure();
+    ResultsWindow* fresh = resultsWindow();
     QVERIFY(fresh != nullptr && fresh->isVisible());
     QVERIFY(IsCentredOnScreen(fresh));
     QCOMPARE(Caption(fresh, "Label1(0)"), QStringLiteral("30.2165010535908"));

@@ -2,26 +2,20 @@
 
 #include "ui/measurement/banner_label.h"
 #include "ui/measurement/banner_ticker.h"
-#include "ui/measurement/measurement_window.h"
-#include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
-#include "ui/startup/window_registry.h"
-#include "window_test_support.h"
+#include "window_test_fixture.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 
-#include <memory>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
 
-class ResultsTest : public QObject {
+class ResultsTest : public WindowTestFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void refreshStopsAtTheStepThatReadsABadEntry_data();
     void refreshStopsAtTheStepThatReadsABadEntry();
     void resultsFollowTheEntriesWithoutConfigure();
@@ -35,37 +29,14 @@ private slots:
     void bannerWrapsAtOrBelowTheLimit();
 
 private:
-    void enter(const QStringList& entries);
-    ResultsWindow* configure();
     QStringList shown() const;
-
-    std::unique_ptr<WindowRegistry> windows_;
-    MeasurementWindow* form1_ = nullptr;
 };
-
-void ResultsTest::init()
-{
-    windows_ = std::make_unique<WindowRegistry>();
-    windows_->start();
-    form1_ = windows_->existingMeasurementWindow();
-    Tick(form1_, "Timer1");
-}
-
-void ResultsTest::cleanup() { windows_.reset(); }
-
-void ResultsTest::enter(const QStringList& entries) { EnterMeasurements(form1_, entries); }
-
-ResultsWindow* ResultsTest::configure()
-{
-    QTest::mouseClick(Child(form1_, "Command1"), Qt::LeftButton);
-    return windows_->existingResultsWindow();
-}
 
 QStringList ResultsTest::shown() const
 {
     QStringList texts;
     for (int k = 0; k < 10; ++k)
-        texts << Caption(windows_->existingResultsWindow(), QStringLiteral("Label1(%1)").arg(k).toLatin1().constData());
+        texts << Caption(resultsWindow(), QStringLiteral("Label1(%1)").arg(k).toLatin1().constData());
     return texts;
 }
 
@@ -84,12 +55,11 @@ void ResultsTest::refreshStopsAtTheStepThatReadsABadEntry()
 {
     QFETCH(QString, entry);
     QFETCH(int, firstUnwritten);
-    enter({"144", "192", "70", "48", "96"});
+    enter(Texts(sonavista::testing::kExampleA.entries));
     configure();
-    Type(form1_, entry.toLatin1().constData(), QString());  // emptied to be retyped
-    Tick(windows_->existingResultsWindow(), "Timer1");
-    const QStringList full{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
-                           "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"};
+    Type(measurementWindow(), entry.toLatin1().constData(), QString());  // emptied to be retyped
+    Tick(resultsWindow(), "Timer1");
+    const QStringList full = Texts(sonavista::testing::kExampleA.shown);
     const QStringList texts = shown();
     for (int k = 0; k < 10; ++k)
         QCOMPARE(texts[k], k < firstUnwritten ? full[k] : QStringLiteral("0"));
@@ -97,7 +67,7 @@ void ResultsTest::refreshStopsAtTheStepThatReadsABadEntry()
 
 void ResultsTest::resultsFollowTheEntriesWithoutConfigure()
 {
-    enter({"144", "192", "70", "48", "96"});
+    enter(Texts(sonavista::testing::kExampleA.entries));
     ResultsWindow* form2 = configure();
     Tick(form2, "Timer1");
     enter({"150", "192", "71"});
@@ -109,36 +79,34 @@ void ResultsTest::resultsFollowTheEntriesWithoutConfigure()
 
 void ResultsTest::failingTicksChangeNothingElse()
 {
-    enter({"144", "192", "70", "48", "96"});
+    enter(Texts(sonavista::testing::kExampleA.entries));
     ResultsWindow* form2 = configure();
     Tick(form2, "Timer1");
     const QStringList before = shown();
-    Type(form1_, "Text3", QString());
+    Type(measurementWindow(), "Text3", QString());
     Tick(form2, "Timer1", 100);
     QCOMPARE(shown(), before);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QVERIFY(form1_->isVisible() && form2->isVisible());
-    QCOMPARE(Child<QLineEdit>(form1_, "Text3")->text(), QString());
+    QVERIFY(measurementWindow()->isVisible() && form2->isVisible());
+    QCOMPARE(Child<QLineEdit>(measurementWindow(), "Text3")->text(), QString());
 
-    Type(form1_, "Text3", QStringLiteral("76"));
+    Type(measurementWindow(), "Text3", QStringLiteral("76"));
     Tick(form2, "Timer1");
     QCOMPARE(Caption(form2, "Label1(4)"), QStringLiteral("73.3333333333333"));
 }
 
 void ResultsTest::aNewResult1IsFollowedAtTheNextTick()
 {
-    enter({"144", "192", "70", "48", "96"});
+    enter(Texts(sonavista::testing::kExampleA.entries));
     ResultsWindow* form2 = configure();
     Tick(form2, "Timer1", 3);
     QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("58"));
-    enter({"251", "209", "68", "45", "97"});
+    enter(Texts(sonavista::testing::kExampleB.entries));
     Tick(form2, "Timer1");
     configure();
     QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("58"));  // Result 2 waits for the tick
     Tick(form2, "Timer1");
-    QCOMPARE(shown(), (QStringList{"31.2307989613622", "2.60256658011351", "45.2846584939752", "3.77372154116459",
-                                   "70", "5.83333333333333", "188.538402077276", "15.7115335064397",
-                                   "20.461597922724", "1.705133160227"}));
+    QCOMPARE(shown(), Texts(sonavista::testing::kExampleB.shown));
 }
 
 void ResultsTest::resultsWindowLayout()
@@ -167,7 +135,10 @@ void ResultsTest::resultsWindowLayout()
     QCOMPARE(form2->childAt(150, 55), Child(form2, "Label3(0)"));
     QCOMPARE(Child<QLabel>(form2, "Image2")->pixmap().size(), QSize(300, 250));
     QCOMPARE(form2->focusWidget(), Child(form2, "Command1"));
-    QCOMPARE(Child<Ticker>(form2, "Timer1")->intervalMs(), timer_rates::kGranularityMs);
+    // Asked for every millisecond; runs at the 16 ms that desktop timers give.
+    const Ticker* refresh = Child<Ticker>(form2, "Timer1");
+    QCOMPARE(refresh->requestedIntervalMs(), 1);
+    QCOMPARE(refresh->intervalMs(), 16);
 }
 
 // The captions are laid out in the design font; each must break into the lines its box was
@@ -198,9 +169,9 @@ void ResultsTest::captionsWrapAsDesigned()
     QFETCH(QString, label);
     QFETCH(int, lines);
     configure();
-    const QWidget* owner = window == "Form1"   ? static_cast<QWidget*>(form1_)
-                           : window == "Form2" ? static_cast<QWidget*>(windows_->existingResultsWindow())
-                                               : static_cast<QWidget*>(windows_->existingSplashWindow());
+    const QWidget* owner = window == "Form1"   ? static_cast<QWidget*>(measurementWindow())
+                           : window == "Form2" ? static_cast<QWidget*>(resultsWindow())
+                                               : static_cast<QWidget*>(windows().existingSplashWindow());
     const QLabel* caption = Child<QLabel>(owner, label.toLatin1().constData());
     QVERIFY(caption != nullptr);
     const QFontInfo resolved(caption->font());
@@ -228,13 +199,15 @@ void ResultsTest::bannerRunsAndRestarts()
 {
     QFETCH(int, ticks);
     QFETCH(int, pixelX);
-    const BannerLabel* banner = Child<BannerLabel>(form1_, "Label4");
+    const BannerLabel* banner = Child<BannerLabel>(measurementWindow(), "Label4");
     QVERIFY(banner->text().startsWith(
         "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
         "Give Feedback to "));
     QCOMPARE(banner->x(), 5000 / 15);
-    QCOMPARE(Child<Ticker>(form1_, "Timer2")->intervalMs(), timer_rates::kGranularityMs);
-    Tick(form1_, "Timer2", ticks);
+    const Ticker* bannerTimer = Child<Ticker>(measurementWindow(), "Timer2");
+    QCOMPARE(bannerTimer->requestedIntervalMs(), 1);
+    QCOMPARE(bannerTimer->intervalMs(), 16);
+    Tick(measurementWindow(), "Timer2", ticks);
     QCOMPARE(banner->x(), pixelX);
     QCOMPARE(banner->y(), 7680 / 15);
 }

@@ -40,6 +40,7 @@ void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
     QCOMPARE(windows.existingResultsWindow(), nullptr);
 
     const Ticker* startup = Child<Ticker>(form1, "Timer1");
+    QCOMPARE(startup->requestedIntervalMs(), 5000);
     QCOMPARE(startup->intervalMs(), 5000);
     Tick(form1, "Timer1");
     QVERIFY(form1->isVisible());

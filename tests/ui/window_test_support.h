@@ -5,6 +5,7 @@
 
 #include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
+#include "tests/worked_examples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,8 +19,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-#include <vector>
+#include <array>
+#include <cstddef>
 
 namespace sonavista::ui::testing {
 
@@ -72,44 +73,55 @@ inline bool IsCentredOnScreen(const QWidget* window)
 // Lets Qt delete the windows that were closed.
 inline void FlushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// Answers every modal message box that comes up while it lives, and remembers what each said.
-class MessageBoxWatcher {
+// The set-up every window test shares: no real timers, the design font, the program's style.
+// Lines the offscreen platform writes for what it cannot do, such as raising a window; they
+// say nothing about the program and would bury the warnings that do.
+inline bool IsOffscreenPlatformNoise(const QString& message)
+{
+    return message.contains(QLatin1String("does not support raise"));
+}
+
+// Drops the offscreen platform's noise and passes everything else to the handler that was in
+// place when it was installed; puts that handler back when it goes. Qt Test installs its own
+// handler when it runs the test functions, so the window tests' fixture installs one of these
+// for each test function, over Qt Test's.
+class PlatformNoiseFilter {
 public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QMessageBox::StandardButtons buttons;
-        bool modal;
-    };
-
-    MessageBoxWatcher()
-    {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->isModal()});
-            box->button(QMessageBox::Ok) != nullptr ? box->button(QMessageBox::Ok)->click() : box->reject();
-        });
-        poll_.start(5);
-    }
-
-    const std::vector<Seen>& seen() const { return seen_; }
+    PlatformNoiseFilter() { previous() = qInstallMessageHandler(&Filter); }
+    ~PlatformNoiseFilter() { qInstallMessageHandler(previous()); }
+    PlatformNoiseFilter(const PlatformNoiseFilter&) = delete;
+    PlatformNoiseFilter& operator=(const PlatformNoiseFilter&) = delete;
 
 private:
-    QTimer poll_;
-    std::vector<Seen> seen_;
+    static QtMessageHandler& previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (!IsOffscreenPlatformNoise(message) && previous() != nullptr)
+            previous()(type, context, message);
+    }
 };
+
+// The worked examples' texts as the windows show them.
+template <std::size_t N>
+QStringList Texts(const std::array<const char*, N>& texts)
+{
+    QStringList list;
+    for (const char* text : texts)
+        list << QString::fromLatin1(text);
+    return list;
+}
 
 // The set-up every window test shares: no real timers, the design font, the program's style.
 inline void PrepareApplication()
 {
-    // The offscreen platform cannot raise windows and says so on every raise(). The handler
-    // passes everything else to the one it replaced (QTest installs its own over it in qExec).
+    // Outside Qt Test's functions (set-up, the soak) there is no handler to chain to but Qt's.
     static QtMessageHandler previous = nullptr;
     previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (!message.contains(QLatin1String("does not support raise")))
+        if (!IsOffscreenPlatformNoise(message))
             previous(type, context, message);
     });
     Ticker::setManualTime(true);

@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
-#include <QMessageBox>
 #include <QMetaObject>
 
-namespace sonavista::soak {
+namespace sonavista::ui::testing {
 
-MessageBoxAnswerer::MessageBoxAnswerer(std::function<void()> whileShown) : whileShown_(std::move(whileShown))
+MessageBoxAnswerer::MessageBoxAnswerer(std::function<void(QMessageBox&)> whileShown)
+    : whileShown_(std::move(whileShown))
 {
     qApp->installEventFilter(this);
 }
@@ -33,7 +33,8 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event)
     QMetaObject::invokeMethod(
         box,
         [this, box] {
-            whileShown_();
+            if (whileShown_)
+                whileShown_(*box);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
@@ -43,4 +44,4 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-}  // namespace sonavista::soak
+}  // namespace sonavista::ui::testing
