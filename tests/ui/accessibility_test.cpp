@@ -2,19 +2,15 @@
 // buttons under any theme, and the distances a hover tells.
 
 #include "ui/common/legible_colour.h"
-#include "ui/measurement/measurement_window.h"
-#include "ui/results/results_window.h"
+#include "message_box_answerer.h"
 #include "ui/results/value_label.h"
 #include "ui/startup/splash_window.h"
-#include "ui/startup/window_registry.h"
-#include "window_test_support.h"
+#include "window_test_fixture.h"
 
 #include <QAccessible>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolTip>
 
-#include <memory>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
@@ -28,12 +24,10 @@ QAccessibleInterface* Accessible(QWidget* control)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public WindowTestFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void entriesAreNamedByCaptionAndUnit_data();
     void entriesAreNamedByCaptionAndUnit();
     void valueLabelsSayWhichResultAndUnit();
@@ -49,36 +43,16 @@ private slots:
     void hoveringAValueTellsFeetInchesAndCentimetres();
 
 private:
-    ResultsWindow* configure(const QStringList& entries);
     QWidget* window(const QString& name) const;
-
-    std::unique_ptr<WindowRegistry> windows_;
 };
-
-void AccessibilityTest::init()
-{
-    windows_ = std::make_unique<WindowRegistry>();
-    windows_->start();
-}
-
-void AccessibilityTest::cleanup() { windows_.reset(); }
-
-ResultsWindow* AccessibilityTest::configure(const QStringList& entries)
-{
-    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
-    Tick(form1, "Timer1");
-    EnterMeasurements(form1, entries);
-    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
-    return windows_->existingResultsWindow();
-}
 
 QWidget* AccessibilityTest::window(const QString& name) const
 {
     if (name == QLatin1String("Form1"))
-        return windows_->existingMeasurementWindow();
+        return measurementWindow();
     if (name == QLatin1String("Form2"))
-        return windows_->existingResultsWindow();
-    return windows_->existingSplashWindow();
+        return resultsWindow();
+    return windows().existingSplashWindow();
 }
 
 void AccessibilityTest::entriesAreNamedByCaptionAndUnit_data()
@@ -96,7 +70,7 @@ void AccessibilityTest::entriesAreNamedByCaptionAndUnit()
 {
     QFETCH(QString, entry);
     QFETCH(QString, name);
-    QAccessibleInterface* field = Accessible(Child(windows_->existingMeasurementWindow(), entry.toLatin1()));
+    QAccessibleInterface* field = Accessible(Child(measurementWindow(), entry.toLatin1()));
     QVERIFY(field != nullptr);
     QCOMPARE(field->role(), QAccessible::EditableText);
     QCOMPARE(field->text(QAccessible::Name), name);
@@ -105,7 +79,7 @@ void AccessibilityTest::entriesAreNamedByCaptionAndUnit()
 
 void AccessibilityTest::valueLabelsSayWhichResultAndUnit()
 {
-    ResultsWindow* form2 = configure({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure(Texts(sonavista::testing::kExampleA.entries));
     Tick(form2, "Timer1");
     for (int place = 0; place < 10; ++place) {
         const QByteArray name = "Label1(" + QByteArray::number(place) + ')';
@@ -121,15 +95,14 @@ void AccessibilityTest::valueLabelsSayWhichResultAndUnit()
     QCOMPARE(Accessible(Child(form2, "Label1(0)"))->text(QAccessible::Name), QStringLiteral("Result 1: 40"));
 
     // The name follows the refresh.
-    Type(windows_->existingMeasurementWindow(), "Text5", QStringLiteral("108"));
+    Type(measurementWindow(), "Text5", QStringLiteral("108"));
     Tick(form2, "Timer1");
     QCOMPARE(Accessible(Child(form2, "Label1(4)"))->text(QAccessible::Name), QStringLiteral("Result 3: 75.3333333333333"));
 }
 
 void AccessibilityTest::typingReplacesTheFirstEntrysZero()
 {
-    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
-    Tick(form1, "Timer1");
+    MeasurementWindow* form1 = measurementWindow();
     QApplication::setActiveWindow(form1);
     QTRY_COMPARE(QApplication::focusWidget(), Child(form1, "Text1"));
     // Typed where the focus is, as the user does.
@@ -176,10 +149,9 @@ void AccessibilityTest::buttonCaptionsStandOutFromTheGreenFace()
     theme.setColor(QPalette::ButtonText, themeCaption);
     theme.setColor(QPalette::Base, Qt::darkGray);
     QApplication::setPalette(theme);
-    windows_ = std::make_unique<WindowRegistry>();
-    windows_->start();
+    startWindows();  // again, under the theme
     ResultsWindow* form2 = configure({"144"});
-    const std::pair<QWidget*, const char*> buttons[] = {{windows_->existingMeasurementWindow(), "Command1"},
+    const std::pair<QWidget*, const char*> buttons[] = {{measurementWindow(), "Command1"},
                                                         {form2, "Command1"}};
     for (const auto& [window, name] : buttons) {
         auto* button = Child<QPushButton>(window, name);
@@ -189,7 +161,7 @@ void AccessibilityTest::buttonCaptionsStandOutFromTheGreenFace()
         QCOMPARE(button->palette().color(QPalette::Inactive, QPalette::ButtonText), shownCaption);
     }
     // The entries keep the theme's colours.
-    QCOMPARE(Child<QLineEdit>(windows_->existingMeasurementWindow(), "Text1")->palette().color(QPalette::Base),
+    QCOMPARE(Child<QLineEdit>(measurementWindow(), "Text1")->palette().color(QPalette::Base),
              QColor(Qt::darkGray));
     windows_.reset();
     QApplication::setPalette(original);
@@ -232,26 +204,19 @@ void AccessibilityTest::picturesAndButtonsAreDescribed()
 
 void AccessibilityTest::theErrorMessageIsAnnounced()
 {
-    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
-    Tick(form1, "Timer1");
-    Type(form1, "Text2", QStringLiteral("ten"));
+    Type(measurementWindow(), "Text2", QStringLiteral("ten"));
 
     // A screen reader reads out a window in the alert role the moment it appears.
     QAccessible::Role role = QAccessible::NoRole;
     QString spoken;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        QAccessibleInterface* accessible = Accessible(box);
+    const MessageBoxAnswerer answerer([&](QMessageBox& box) {
+        QAccessibleInterface* accessible = Accessible(&box);
         role = accessible->role();
         spoken = accessible->text(QAccessible::Name) + u' ' + accessible->text(QAccessible::Value) + u' ' +
                  accessible->text(QAccessible::Description);
-        box->button(QMessageBox::Ok)->click();
     });
-    answer.start(5);
-    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
+    configure();
+    QCOMPARE(answerer.answered(), 1);
     QCOMPARE(role, QAccessible::AlertMessage);
     QVERIFY2(spoken.contains(QLatin1String("ERROR Code B2FFF0")) && spoken.contains(QLatin1String("Enter Only Numbers")),
              qPrintable(spoken));
@@ -271,13 +236,13 @@ void AccessibilityTest::hoveringAValueTellsFeetInchesAndCentimetres()
 {
     QFETCH(QString, label);
     QFETCH(QString, reading);
-    ResultsWindow* form2 = configure({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure(Texts(sonavista::testing::kExampleA.entries));
     Tick(form2, "Timer1");
     auto* value = Child<ValueLabel>(form2, label.toLatin1());
     QVERIFY(value != nullptr);
 
     // Typing goes on in the measurement window; the results window shows tips all the same.
-    QApplication::setActiveWindow(windows_->existingMeasurementWindow());
+    QApplication::setActiveWindow(measurementWindow());
     QTest::mouseMove(value, QPoint(4, 4));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), reading);

@@ -1,10 +1,7 @@
 // Start-up, the splash, and when the program ends.
 
-#include "ui/measurement/measurement_window.h"
-#include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
-#include "ui/startup/window_registry.h"
-#include "window_test_support.h"
+#include "window_test_fixture.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -12,8 +9,11 @@
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
 
-class StartupTest : public QObject {
+class StartupTest : public WindowTestFixture {
     Q_OBJECT
+
+    // Each test starts the windows its own way.
+    void setUp() override {}
 
 private slots:
     void startShowsOnlyTheSplashUntilTheFirstTick();

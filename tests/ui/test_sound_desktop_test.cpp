@@ -3,11 +3,8 @@
 // slow on request), and a stand-in file manager and portal on the bus.
 
 #include "file_tree_snapshot.h"
-#include "ui/measurement/measurement_window.h"
 #include "ui/results/clip_hand_over.h"
-#include "ui/results/results_window.h"
-#include "ui/startup/window_registry.h"
-#include "window_test_support.h"
+#include "window_test_fixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -94,13 +91,11 @@ private:
 
 }  // namespace
 
-class TestSoundDesktopTest : public QObject {
+class TestSoundDesktopTest : public WindowTestFixture {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
     void eachClickReachesThePlayerWithThePrivateClip();
     void aFailedOpenLeadsToTheClip_data();
     void aFailedOpenLeadsToTheClip();
@@ -108,13 +103,14 @@ private slots:
     void endingRightAfterAClickLeavesTheWholeClip();
 
 private:
-    ResultsWindow* configure();
+    void setUp() override;
+    void tearDown() override;
+    ResultsWindow* configureAndWaitForTheResults();
     void testSound();
     bool startDesktopServices(const QStringList& services);
 
     QString clipSha256_;
     QString openerLog_;
-    std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<QProcess> services_;
     QTemporaryDir servicesLogFolder_;
     QString servicesLog_;
@@ -132,17 +128,14 @@ void TestSoundDesktopTest::initTestCase()
     servicesLog_ = servicesLogFolder_.filePath(QStringLiteral("services.log"));
 }
 
-void TestSoundDesktopTest::init()
+void TestSoundDesktopTest::setUp()
 {
     QFile::remove(servicesLog_);
     QFile(openerLog_).resize(0);
-    windows_ = std::make_unique<WindowRegistry>();
-    windows_->clipHandOver().setClock([this] { return now_; });
-    windows_->start();
-    Tick(windows_->existingMeasurementWindow(), "Timer1");
+    startWindows([this](WindowRegistry& registry) { registry.clipHandOver().setClock([this] { return now_; }); });
 }
 
-void TestSoundDesktopTest::cleanup()
+void TestSoundDesktopTest::tearDown()
 {
     windows_.reset();
     QToolTip::hideText();
@@ -153,12 +146,9 @@ void TestSoundDesktopTest::cleanup()
     }
 }
 
-ResultsWindow* TestSoundDesktopTest::configure()
+ResultsWindow* TestSoundDesktopTest::configureAndWaitForTheResults()
 {
-    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
-    EnterMeasurements(form1, {"144", "192", "70", "48", "96"});
-    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
-    ResultsWindow* form2 = windows_->existingResultsWindow();
+    ResultsWindow* form2 = configure(Texts(sonavista::testing::kExampleA.entries));
     return QTest::qWaitForWindowExposed(form2) ? form2 : nullptr;
 }
 
@@ -166,7 +156,7 @@ ResultsWindow* TestSoundDesktopTest::configure()
 void TestSoundDesktopTest::testSound()
 {
     now_ += ClipHandOver::kBurstQuietTime;
-    QTest::mouseClick(Child(windows_->existingResultsWindow(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(Child(resultsWindow(), "Command1"), Qt::LeftButton);
 }
 
 // Starts the stand-in file manager and portal (those named) on the session bus.
@@ -182,7 +172,7 @@ void TestSoundDesktopTest::eachClickReachesThePlayerWithThePrivateClip()
 {
     const QString handOverLog = qEnvironmentVariable("SONAVISTA_HANDOVER_LOG");
     QFile(handOverLog).resize(0);
-    ResultsWindow* form2 = configure();
+    ResultsWindow* form2 = configureAndWaitForTheResults();
     QVERIFY(form2 != nullptr);
     testSound();
     testSound();
@@ -199,7 +189,7 @@ void TestSoundDesktopTest::eachClickReachesThePlayerWithThePrivateClip()
         QCOMPARE(handed[2], QStringLiteral("600"));
         QCOMPARE(handed[3], clipSha256_);
     }
-    QVERIFY(windows_->existingResultsWindow() == form2);
+    QVERIFY(resultsWindow() == form2);
     QVERIFY2(!QToolTip::isVisible(), "a hint showed although the player took the clip");
 }
 
@@ -233,12 +223,12 @@ void TestSoundDesktopTest::aFailedOpenLeadsToTheClip()
     const ScopedEnvironment status("SONAVISTA_OPENER_STATUS", openerStatus.toUtf8());
     const ScopedEnvironment path("PATH", openerStatus.isEmpty() ? QFile::encodeName(emptyFolder.path()) : qgetenv("PATH"));
 
-    ResultsWindow* form2 = configure();
+    ResultsWindow* form2 = configureAndWaitForTheResults();
     QVERIFY(form2 != nullptr);
     const WarningCounter warnings{QRegularExpression(warning)};
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     testSound();
-    const QString clip = windows_->clipHandOver().folderPath() + QStringLiteral("/6_Channel_ID.wma");
+    const QString clip = windows().clipHandOver().folderPath() + QStringLiteral("/6_Channel_ID.wma");
 
     if (!openerStatus.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(LogLines(openerLog_).size(), 1, 10'000);
@@ -260,7 +250,7 @@ void TestSoundDesktopTest::aFailedOpenLeadsToTheClip()
 
     // The program stays up and answers: the results follow the entries, and a later click
     // is a new request.
-    QVERIFY(windows_->existingResultsWindow() == form2);
+    QVERIFY(resultsWindow() == form2);
     const auto captions = [form2] {
         QStringList texts;
         for (int place = 0; place < 10; ++place)
@@ -269,7 +259,7 @@ void TestSoundDesktopTest::aFailedOpenLeadsToTheClip()
     };
     Tick(form2, "Timer1");
     const QStringList before = captions();
-    Type(windows_->existingMeasurementWindow(), "Text5", QStringLiteral("108"));
+    Type(measurementWindow(), "Text5", QStringLiteral("108"));
     Tick(form2, "Timer1");
     QVERIFY(captions() != before);
     if (!openerStatus.isEmpty()) {

@@ -3,14 +3,11 @@
 // looked for in a runtime and a cache directory of the test's own, beside a folder of the
 // user's files that nothing may touch.
 
-#include "ui/measurement/measurement_window.h"
 #include "ui/results/clip_hand_over.h"
 #include "ui/results/package_box.h"
-#include "ui/results/results_window.h"
 #include "ui/startup/termination_signals.h"
-#include "ui/startup/window_registry.h"
 #include "file_tree_snapshot.h"
-#include "window_test_support.h"
+#include "window_test_fixture.h"
 
 #include <cerrno>
 #include <csignal>
@@ -95,12 +92,10 @@ public slots:
     }
 };
 
-class TestSoundTest : public QObject {
+class TestSoundTest : public WindowTestFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void theProgramCarriesTheCommittedClip();
     void eachClickHandsOverOneCompletePrivateCopy();
     void testSoundLeavesTheResultsAndTheTicksAlone();
@@ -122,7 +117,8 @@ private slots:
     void theSignalHandlerKeepsErrno();
 
 private:
-    ResultsWindow* configure(const QStringList& entries);
+    void setUp() override;
+    void tearDown() override;
     void testSound(int clicks = 1);
     void startProgram();
     QString runtimeClip() const { return runtime_->filePath(QStringLiteral("sonavista/6_Channel_ID.wma")); }
@@ -130,13 +126,12 @@ private:
     std::unique_ptr<QTemporaryDir> runtime_;    // $XDG_RUNTIME_DIR
     std::unique_ptr<QTemporaryDir> cache_;      // $XDG_CACHE_HOME
     std::unique_ptr<QTemporaryDir> userFiles_;  // what a hostile link points at
-    std::unique_ptr<WindowRegistry> windows_;
     std::unique_ptr<DesktopRecorder> desktop_;
     QByteArray clip_;
     std::chrono::steady_clock::time_point now_{};
 };
 
-void TestSoundTest::init()
+void TestSoundTest::setUp()
 {
     // No session bus: a refused request must not reach the desktop the tests run on.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/sonavista-test-bus");
@@ -160,15 +155,12 @@ void TestSoundTest::init()
 
 void TestSoundTest::startProgram()
 {
-    windows_ = std::make_unique<WindowRegistry>();
-    windows_->clipHandOver().setClock([this] { return now_; });
-    windows_->start();
-    Tick(windows_->existingMeasurementWindow(), "Timer1");
+    startWindows([this](WindowRegistry& registry) { registry.clipHandOver().setClock([this] { return now_; }); });
 }
 
-void TestSoundTest::cleanup()
+void TestSoundTest::tearDown()
 {
-    windows_.reset();
+    windows_.reset();  // before the folders it wrote into go
     desktop_.reset();
     QToolTip::hideText();
     // A hostile fixture may have given the runtime directory away or opened it; take it back.
@@ -182,20 +174,12 @@ void TestSoundTest::cleanup()
     qunsetenv("XDG_CACHE_HOME");
 }
 
-ResultsWindow* TestSoundTest::configure(const QStringList& entries)
-{
-    MeasurementWindow* form1 = windows_->existingMeasurementWindow();
-    EnterMeasurements(form1, entries);
-    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
-    return windows_->existingResultsWindow();
-}
-
 // Clicks as a user who means each click: a moment apart, so no two join one request.
 void TestSoundTest::testSound(int clicks)
 {
     for (int i = 0; i < clicks; ++i) {
         now_ += ClipHandOver::kBurstQuietTime;
-        QTest::mouseClick(Child(windows_->existingResultsWindow(), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(Child(resultsWindow(), "Command1"), Qt::LeftButton);
     }
 }
 
@@ -208,11 +192,11 @@ void TestSoundTest::theProgramCarriesTheCommittedClip()
 
 void TestSoundTest::eachClickHandsOverOneCompletePrivateCopy()
 {
-    configure({"144", "192", "70", "48", "96"});
+    configure(Texts(sonavista::testing::kExampleA.entries));
     testSound(2);
 
     QCOMPARE(desktop_->requests.size(), 2u);
-    const QString folder = windows_->clipHandOver().folderPath();
+    const QString folder = windows().clipHandOver().folderPath();
     QCOMPARE(folder, runtime_->filePath(QStringLiteral("sonavista")));
     for (const DesktopRecorder::Request& request : desktop_->requests) {
         QVERIFY(request.url.isLocalFile());
@@ -232,7 +216,7 @@ void TestSoundTest::eachClickHandsOverOneCompletePrivateCopy()
 
 void TestSoundTest::testSoundLeavesTheResultsAndTheTicksAlone()
 {
-    ResultsWindow* form2 = configure({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure(Texts(sonavista::testing::kExampleA.entries));
     Tick(form2, "Timer1");
     const QStringList before = ValueCaptions(form2);
     QWidget* focusBefore = QApplication::focusWidget();
@@ -243,7 +227,7 @@ void TestSoundTest::testSoundLeavesTheResultsAndTheTicksAlone()
     QVERIFY(form2->isVisible());
     QCOMPARE(QApplication::focusWidget(), focusBefore);
 
-    Type(windows_->existingMeasurementWindow(), "Text5", QStringLiteral("108"));
+    Type(measurementWindow(), "Text5", QStringLiteral("108"));
     Tick(form2, "Timer1");
     QVERIFY2(ValueCaptions(form2) != before, "the refresh stopped after Test Sound");
 }
@@ -263,7 +247,7 @@ void TestSoundTest::aNewResultsWindowCarriesTheSameClip()
 {
     configure({"144"})->close();
     FlushClosedWindows();
-    QVERIFY(windows_->existingResultsWindow() == nullptr);
+    QVERIFY(resultsWindow() == nullptr);
 
     ResultsWindow* again = configure({"120"});
     QCOMPARE(Child(again, "OLE1")->toolTip(), QStringLiteral("6_Channel_ID.wma"));
@@ -298,7 +282,7 @@ void TestSoundTest::theBoxShowsTheClipsIconView()
 
 void TestSoundTest::aRefusedRequestIsOnlyLogged()
 {
-    ResultsWindow* form2 = configure({"144", "192", "70", "48", "96"});
+    ResultsWindow* form2 = configure(Texts(sonavista::testing::kExampleA.entries));
     const QStringList before = ValueCaptions(form2);
     desktop_.reset();  // The offscreen desktop refuses to open anything.
 
@@ -307,7 +291,7 @@ void TestSoundTest::aRefusedRequestIsOnlyLogged()
                          QRegularExpression(QStringLiteral("did not open .*6_Channel_ID.wma \\(the desktop refused.*, nor "
                                                            "could it show it \\(no session bus.*media player")));
     testSound();
-    QVERIFY(windows_->existingResultsWindow() == form2);
+    QVERIFY(resultsWindow() == form2);
     QCOMPARE(ValueCaptions(form2), before);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // The only trace in the window: a passing tip that says where the clip is.
@@ -319,7 +303,7 @@ void TestSoundTest::aFolderTakenAwayIsMadeAgain()
 {
     configure({"144"});
     testSound();
-    QVERIFY(QDir(windows_->clipHandOver().folderPath()).removeRecursively());
+    QVERIFY(QDir(windows().clipHandOver().folderPath()).removeRecursively());
 
     testSound();
     QCOMPARE(desktop_->requests.size(), 2u);
@@ -492,7 +476,7 @@ void TestSoundTest::placesOthersControlAreRefused()
 void TestSoundTest::aBurstOfClicksIsOneRequest()
 {
     configure({"144"});
-    QWidget* testSoundButton = Child(windows_->existingResultsWindow(), "Command1");
+    QWidget* testSoundButton = Child(resultsWindow(), "Command1");
     constexpr int kBurstClicks = 50;
     for (int i = 0; i < kBurstClicks; ++i) {
         now_ += std::chrono::milliseconds(100);
@@ -524,8 +508,8 @@ void TestSoundTest::theClipOutlivesTheProgram()
     testSound();
 
     if (signalNumber == 0) {
-        windows_->existingResultsWindow()->close();
-        windows_->existingMeasurementWindow()->close();
+        resultsWindow()->close();
+        measurementWindow()->close();
         FlushClosedWindows();
         windows_.reset();
     } else {
