@@ -3,18 +3,19 @@
 // Measures, for the worked examples A to D, one Configure (Result 1 written into places 0
 // and 1) plus one refresh, and the refresh alone: the refresh runs on every 16 ms tick of
 // the results window. Also measures the two text conversions on their own. Every
-// "BM_Reference_*" benchmark does the same work on std::snprintf("%.15G") and std::strtod,
-// with the same checked arithmetic steps, so the ratio shows what the project's
+// "BM_Reference_*" benchmark runs the very same placement chain with std::snprintf("%.15G")
+// and std::strtod put in for the conversions, so the ratio shows what the project's
 // conversions save. The counter allocs_per_iter counts calls of the global operator new.
-// Before timing, the reference chain must give the same ten texts as the project's chain.
+// Before timing, both chains must give the worked examples' ten texts.
 //
 // Run:   cmake --workflow --preset default && build/default/bench/placement_bench
 // Steady figures: add --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // (and --benchmark_enable_random_interleaving=true when other work shares the machine).
 
-#include "model/arithmetic.h"
 #include "model/numeric_text.h"
 #include "model/placement.h"
+#include "model/placement_chain.h"
+#include "tests/worked_examples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 // ---- Counting every call of the global operator new -------------------------------------
 
@@ -81,13 +83,11 @@ private:
     std::size_t start_;
 };
 
-// ---- The reference: snprintf and strtod, with the same steps ----------------------------
+// ---- The reference: the same chain on snprintf and strtod -------------------------------
 
 namespace reference {
 
 constexpr std::size_t kTextCapacity = 32;
-
-double TextToNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 std::size_t NumberToChars(double value, char* out)
 {
@@ -99,69 +99,31 @@ std::size_t NumberToChars(double value, char* out)
     return static_cast<std::size_t>(length);
 }
 
-std::string NumberToText(double value)
-{
-    char buffer[kTextCapacity];
-    return std::string(buffer, NumberToChars(value, buffer));
-}
-
-void AssignNumberText(double value, std::string& out)
-{
-    char buffer[kTextCapacity];
-    out.assign(buffer, NumberToChars(value, buffer));
-}
-
-struct Places {
-    std::array<std::string, ResultTexts::kPlaceCount> texts{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
-    std::string& operator[](std::size_t place) { return texts[place]; }
+struct CLibraryConversions {
+    static double TextToNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+    static std::string NumberToText(double value)
+    {
+        char buffer[kTextCapacity];
+        return std::string(buffer, NumberToChars(value, buffer));
+    }
+    static void AssignNumberText(double value, std::string& out)
+    {
+        char buffer[kTextCapacity];
+        out.assign(buffer, NumberToChars(value, buffer));
+    }
 };
 
-struct Result1Texts {
-    std::string inches;
-    std::string feet;
-};
+double TextToNumber(const std::string& text) { return CLibraryConversions::TextToNumber(text); }
+std::string NumberToText(double value) { return CLibraryConversions::NumberToText(value); }
 
-std::optional<Result1Texts> ComputeResult1(const EntryTexts& entries)
+void RefreshResults(const EntryTexts& entries, ResultTexts& results)
 {
-    const double width = TextToNumber(entries.Text1);
-    if (!(width > 0.0))
-        return std::nullopt;
-    const double depth = TextToNumber(entries.Text2);
-    const double diagonal = step::SquareRoot(step::Add(step::Square(depth), step::Square(width)));
-    const double halfWidthFeet = step::Divide(step::Divide(width, 12.0), 2.0);
-    const double inches = step::Divide(diagonal, halfWidthFeet);
-    const double feet = step::Divide(inches, 12.0);
-    return Result1Texts{NumberToText(inches), NumberToText(feet)};
+    sonavista::placement_chain::RefreshResults<CLibraryConversions>(entries, results);
 }
 
-void RefreshResults(const EntryTexts& entries, Places& results)
+void Configure(const EntryTexts& entries, ResultTexts& results)
 {
-    const auto place = [&results](std::size_t k) { return TextToNumber(results[k]); };
-
-    AssignNumberText(step::Multiply(place(0), 1.45), results[2]);
-    AssignNumberText(step::Multiply(place(1), 1.45), results[3]);
-
-    const double sitting = TextToNumber(entries.Text4);
-    const double ceiling = TextToNumber(entries.Text5);
-    const double standing = TextToNumber(entries.Text3);
-    const double heightSum = step::Add(step::Add(standing, sitting), ceiling);
-    AssignNumberText(step::Divide(heightSum, 3.0), results[4]);
-    AssignNumberText(step::Divide(place(4), 12.0), results[5]);
-
-    const double result1Inches = place(0);
-    const double width = TextToNumber(entries.Text1);
-    AssignNumberText(step::Subtract(width, step::Multiply(2.0, result1Inches)), results[6]);
-    AssignNumberText(step::Divide(place(6), 12.0), results[7]);
-
-    const double result4Inches = place(6);
-    const double depth = TextToNumber(entries.Text2);
-    AssignNumberText(step::Subtract(depth, result4Inches), results[8]);
-    AssignNumberText(step::Divide(place(8), 12.0), results[9]);
-}
-
-void Configure(const EntryTexts& entries, Places& results)
-{
-    if (const auto result1 = reference::ComputeResult1(entries)) {
+    if (const auto result1 = sonavista::placement_chain::ComputeResult1<CLibraryConversions>(entries)) {
         results[0] = result1->inches;
         results[1] = result1->feet;
     }
@@ -181,19 +143,23 @@ void Configure(const EntryTexts& entries, ResultTexts& results)
 
 // ---- Inputs ------------------------------------------------------------------------------
 
-const std::array<EntryTexts, 4> kExamples{{
-    {"144", "192", "70", "48", "96"},  // A
-    {"251", "209", "68", "45", "97"},  // B
-    {"60", "200", "70", "48", "96"},   // C
-    {"0", "192", "70", "48", "96"},    // D
-}};
-constexpr std::array<const char*, 4> kExampleNames{"A", "B", "C", "D"};
+using sonavista::testing::kWorkedExamples;
 
-// Texts the refresh reads in the examples: entries and written results.
-const std::array<std::string, 12> kTexts{
-    "144", "192", "0", "40", "3.33333333333333", "71.3333333333333", "5.94444444444444",
-    "-107.044904142569", "83.5224520712844", "31.2307989613622", "20.461597922724", "10.6666666666667",
-};
+EntryTexts Entries(std::size_t example)
+{
+    const auto& e = kWorkedExamples[example].entries;
+    return {e[0], e[1], e[2], e[3], e[4]};
+}
+
+// Texts the refresh reads in the examples: the entries and the written results.
+const std::vector<std::string> kTexts = [] {
+    std::vector<std::string> texts;
+    for (const auto& example : kWorkedExamples) {
+        texts.insert(texts.end(), example.entries.begin(), example.entries.end());
+        texts.insert(texts.end(), example.shown.begin(), example.shown.end());
+    }
+    return texts;
+}();
 
 // Unrounded values the steps produce in the examples.
 const std::array<double, 12> kValues{
@@ -215,7 +181,7 @@ const std::array<double, 12> kValues{
 
 void BM_ConfigureAndRefresh(benchmark::State& state, std::size_t example)
 {
-    const EntryTexts entries = kExamples[example];
+    const EntryTexts entries = Entries(example);
     ResultTexts results;
     const AllocationMeter meter;
     for (auto _ : state) {
@@ -228,8 +194,8 @@ void BM_ConfigureAndRefresh(benchmark::State& state, std::size_t example)
 
 void BM_Reference_ConfigureAndRefresh(benchmark::State& state, std::size_t example)
 {
-    const EntryTexts entries = kExamples[example];
-    reference::Places results;
+    const EntryTexts entries = Entries(example);
+    ResultTexts results;
     const AllocationMeter meter;
     for (auto _ : state) {
         reference::Configure(entries, results);
@@ -241,7 +207,7 @@ void BM_Reference_ConfigureAndRefresh(benchmark::State& state, std::size_t examp
 
 void BM_RefreshOnly(benchmark::State& state, std::size_t example)
 {
-    const EntryTexts entries = kExamples[example];
+    const EntryTexts entries = Entries(example);
     ResultTexts results;
     Configure(entries, results);
     const AllocationMeter meter;
@@ -254,8 +220,8 @@ void BM_RefreshOnly(benchmark::State& state, std::size_t example)
 
 void BM_Reference_RefreshOnly(benchmark::State& state, std::size_t example)
 {
-    const EntryTexts entries = kExamples[example];
-    reference::Places results;
+    const EntryTexts entries = Entries(example);
+    ResultTexts results;
     reference::Configure(entries, results);
     reference::RefreshResults(entries, results);  // the places reach their lengths once, as in the window
     const AllocationMeter meter;
@@ -315,8 +281,8 @@ using ExampleBenchmark = void (*)(benchmark::State&, std::size_t);
 
 void RegisterPerExample(const char* name, ExampleBenchmark function)
 {
-    for (std::size_t example = 0; example < kExamples.size(); ++example) {
-        const std::string fullName = std::string(name) + "/" + kExampleNames[example];
+    for (std::size_t example = 0; example < kWorkedExamples.size(); ++example) {
+        const std::string fullName = std::string(name) + "/" + kWorkedExamples[example].name;
         benchmark::RegisterBenchmark(fullName.c_str(), function, example);
     }
 }
@@ -326,24 +292,25 @@ void RegisterPerExample(const char* name, ExampleBenchmark function)
 bool ChainsAgree()
 {
     bool agree = true;
-    for (std::size_t example = 0; example < kExamples.size(); ++example) {
-        const EntryTexts& entries = kExamples[example];
+    for (std::size_t example = 0; example < kWorkedExamples.size(); ++example) {
+        const EntryTexts entries = Entries(example);
         ResultTexts project;
-        reference::Places plain;
+        ResultTexts plain;
         try {
             Configure(entries, project);
             sonavista::RefreshResults(entries, project);
             reference::Configure(entries, plain);
             reference::RefreshResults(entries, plain);
         } catch (const sonavista::NumericFailure& failure) {
-            std::fprintf(stderr, "example %s: %s\n", kExampleNames[example], failure.what());
+            std::fprintf(stderr, "example %s: %s\n", kWorkedExamples[example].name, failure.what());
             agree = false;
             continue;
         }
         for (std::size_t k = 0; k < ResultTexts::kPlaceCount; ++k) {
-            if (project[k] != plain[k]) {
-                std::fprintf(stderr, "example %s, place %zu: project \"%s\", reference \"%s\"\n",
-                             kExampleNames[example], k, project[k].c_str(), plain[k].c_str());
+            const char* shown = kWorkedExamples[example].shown[k];
+            if (project[k] != shown || plain[k] != shown) {
+                std::fprintf(stderr, "example %s, place %zu: shown \"%s\", project \"%s\", reference \"%s\"\n",
+                             kWorkedExamples[example].name, k, shown, project[k].c_str(), plain[k].c_str());
                 agree = false;
             }
         }
@@ -359,7 +326,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     if (!ChainsAgree()) {
-        std::fprintf(stderr, "placement_bench: the reference chain and the project's chain disagree\n");
+        std::fprintf(stderr, "placement_bench: a chain does not give the worked examples' texts\n");
         return EXIT_FAILURE;
     }
     RegisterPerExample("BM_ConfigureAndRefresh", BM_ConfigureAndRefresh);
