@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace sonavista {
 namespace {
@@ -12,6 +13,9 @@ struct Reading {
     double inches;
     const char* expected;
 };
+
+// Names the case by its distance, so that test names stay the same from build to build.
+void PrintTo(const Reading& reading, std::ostream* out) { *out << reading.inches << " in"; }
 
 class ReadInchesTest : public testing::TestWithParam<Reading> {};
 

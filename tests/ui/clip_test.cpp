@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -21,6 +22,7 @@ namespace {
 
 const QString kClipPath = QStringLiteral(SONAVISTA_CLIP_PATH);
 
+constexpr int kSkippedExitCode = 77;  // what CTest is told to read as "skipped"
 constexpr int kChannelCount = 6;
 constexpr int kSampleRate = 44100;
 constexpr double kDesignedSeconds = 5.8;
@@ -159,8 +161,6 @@ void ClipTest::initTestCase()
     QVERIFY2(QFile::exists(kClipPath), qPrintable(kClipPath + QStringLiteral(" is missing")));
     ffprobe_ = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     ffmpeg_ = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg_.isEmpty())
-        return;
 
     const ToolOutput decoded = RunTool(ffmpeg_, {QStringLiteral("-v"), QStringLiteral("error"),
                                                  QStringLiteral("-nostdin"), QStringLiteral("-i"), kClipPath,
@@ -191,9 +191,6 @@ void ClipTest::initTestCase()
 
 void ClipTest::clipIsSixChannelPcmInAsf()
 {
-    if (ffprobe_.isEmpty())
-        QSKIP("ffprobe not found; install Debian's ffmpeg package to check the clip's format");
-
     const ToolOutput probed =
         RunTool(ffprobe_, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_format"),
                            QStringLiteral("-show_streams"), QStringLiteral("-of"), QStringLiteral("json"), kClipPath});
@@ -233,8 +230,7 @@ void ClipTest::eachChannelSoundsOnlyInItsOwnSlot_data()
 
 void ClipTest::eachChannelSoundsOnlyInItsOwnSlot()
 {
-    if (!pcm_)
-        QSKIP("ffmpeg not found; install Debian's ffmpeg package to decode the clip");
+    QVERIFY(pcm_);
     QFETCH(int, slot);
     QFETCH(int, channel);
     QFETCH(bool, isTone);
@@ -262,5 +258,18 @@ void ClipTest::eachChannelSoundsOnlyInItsOwnSlot()
     }
 }
 
-QTEST_GUILESS_MAIN(ClipTest)
+// Without ffprobe and ffmpeg nothing here can look at the clip: the whole test says
+// "skipped" to CTest rather than passing.
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    for (const char* tool : {"ffprobe", "ffmpeg"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            std::printf("SKIP: %s not found; install Debian's ffmpeg package to check the clip\n", tool);
+            return kSkippedExitCode;
+        }
+    }
+    ClipTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "clip_test.moc"
