@@ -100,6 +100,8 @@ std::size_t NumberToChars(double value, char* out)
 }
 
 struct CLibraryConversions {
+    // The reference reads entries as plain inches, as the program did before it took units.
+    static double EntryToInches(const std::string& text) { return TextToNumber(text); }
     static double TextToNumber(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
     static std::string NumberToText(double value)
     {

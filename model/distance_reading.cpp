@@ -1,7 +1,7 @@
 #include "model/distance_reading.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace sonavista {
 
@@ -25,10 +25,13 @@ std::optional<std::string> ReadInches(double inches)
     const char* inchSign = (inches < 0 && wholeInches != 0) ? "-" : "";
     const char* centimetreSign = (inches < 0 && shownCentimetres != 0) ? "-" : "";
 
-    char text[96];
-    std::snprintf(text, sizeof text, "%s%lld ft %lld in, %s%.*f cm", inchSign, wholeInches / kInchesPerFoot,
-                  wholeInches % kInchesPerFoot, centimetreSign, wholeCentimetres ? 0 : 1, shownCentimetres);
-    return std::string(text);
+    // to_chars, unlike printf, writes "." whatever the locale, as every other number shown does.
+    char centimetreDigits[32];
+    const auto written = std::to_chars(centimetreDigits, centimetreDigits + sizeof centimetreDigits, shownCentimetres,
+                                       std::chars_format::fixed, wholeCentimetres ? 0 : 1);
+    return inchSign + std::to_string(wholeInches / kInchesPerFoot) + " ft " +
+           std::to_string(wholeInches % kInchesPerFoot) + " in, " + centimetreSign +
+           std::string(centimetreDigits, written.ptr) + " cm";
 }
 
 }  // namespace sonavista

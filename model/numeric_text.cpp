@@ -136,13 +136,13 @@ bool IsWithinLargestWritten(const DecimalDigits& decimal) noexcept
            (decimal.order == kLargestWrittenOrder && decimal.digits() <= kLargestWrittenDigits);
 }
 
-enum class ReadStatus { Ok, NotNumeric, Overflow };
+}  // namespace
 
-ReadStatus ReadNumber(std::string_view text, double& value) noexcept
+std::optional<NumericFailureKind> ReadNumberText(std::string_view text, double& value) noexcept
 {
     NumberShape shape;
     if (!ScanNumber(text, shape))
-        return ReadStatus::NotNumeric;
+        return NumericFailureKind::NotNumeric;
     double magnitude = 0.0;
     const auto [ptr, ec] = std::from_chars(shape.first, shape.last, magnitude);
     if (ec == std::errc::result_out_of_range) {
@@ -153,34 +153,26 @@ ReadStatus ReadNumber(std::string_view text, double& value) noexcept
         else if (IsWithinLargestWritten(decimal))
             magnitude = std::numeric_limits<double>::max();
         else
-            return ReadStatus::Overflow;
+            return NumericFailureKind::Overflow;
     } else if (ec != std::errc() || ptr != shape.last) {
-        return ReadStatus::NotNumeric;  // unreachable for a text the scan accepted
+        return NumericFailureKind::NotNumeric;  // unreachable for a text the scan accepted
     }
     value = shape.negative ? -magnitude : magnitude;
-    return ReadStatus::Ok;
+    return std::nullopt;
 }
-
-}  // namespace
 
 bool IsNumericText(std::string_view text) noexcept
 {
     double ignored = 0.0;
-    return ReadNumber(text, ignored) == ReadStatus::Ok;
+    return !ReadNumberText(text, ignored).has_value();
 }
 
 double TextToNumber(std::string_view text)
 {
     double value = 0.0;
-    switch (ReadNumber(text, value)) {
-    case ReadStatus::Ok:
-        return value;
-    case ReadStatus::Overflow:
-        throw NumericFailure(NumericFailureKind::Overflow);
-    case ReadStatus::NotNumeric:
-        break;
-    }
-    throw NumericFailure(NumericFailureKind::NotNumeric);
+    if (const std::optional<NumericFailureKind> failure = ReadNumberText(text, value))
+        throw NumericFailure(*failure);
+    return value;
 }
 
 std::size_t NumberToChars(double value, char* out) noexcept

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ bool IsNumericText(std::string_view text) noexcept;
 // a magnitude too small for any double reads as zero of its sign.
 // Throws NumericFailure: NotNumeric for any other text, Overflow beyond the largest double.
 double TextToNumber(std::string_view text);
+
+// TextToNumber without raising, for readers that try several forms: gives NotNumeric or
+// Overflow, or nothing when `value` now holds the number.
+std::optional<NumericFailureKind> ReadNumberText(std::string_view text, double& value) noexcept;
 
 // Longest text NumberToChars writes: "-1.79769313486232E+308" is 22 characters.
 inline constexpr std::size_t kNumberTextCapacity = 32;

@@ -1,5 +1,6 @@
 #include "model/placement.h"
 
+#include "model/entry_reading.h"
 #include "model/numeric_text.h"
 #include "model/placement_chain.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr std::size_t kPlaceCapacity = kNumberTextCapacity;
 
 struct ProgramConversions {
+    static double EntryToInches(const std::string& text) { return sonavista::EntryToInches(text); }
     static double TextToNumber(const std::string& text) { return sonavista::TextToNumber(text); }
     static std::string NumberToText(double value) { return sonavista::NumberToText(value); }
     static void AssignNumberText(double value, std::string& out) { sonavista::AssignNumberText(value, out); }

@@ -12,7 +12,7 @@
 
 namespace sonavista {
 
-// The five entries exactly as typed, all in inches.
+// The five entries exactly as typed: lengths in inches unless they name another unit.
 struct EntryTexts {
     std::string Text1;  // room width, 0-X, left to right
     std::string Text2;  // room depth, 0-Z, front to back
@@ -48,8 +48,9 @@ struct Result1Texts {
 std::optional<Result1Texts> ComputeResult1(const EntryTexts& entries);
 
 // Rewrites places 2 to 9 in order, each from the entries and the texts already in
-// `results`. Throws NumericFailure at the first failing step; the places written before
-// it keep their new texts, the rest keep their old ones.
+// `results`; the entries are read as entry texts, the shown results with the plain numeric
+// text rules. Throws NumericFailure at the first failing step; the places written before it
+// keep their new texts, the rest keep their old ones.
 void RefreshResults(const EntryTexts& entries, ResultTexts& results);
 
 }  // namespace sonavista

@@ -5,8 +5,9 @@
 // (placement.cpp); the benchmark runs the very same steps with the C library's, to show
 // what the program's conversions save.
 //
-// `Conversions` is a type with three static functions:
-//   double TextToNumber(const std::string&)
+// `Conversions` is a type with four static functions:
+//   double EntryToInches(const std::string&)   reads an entry as typed
+//   double TextToNumber(const std::string&)    reads a shown result back
 //   std::string NumberToText(double)
 //   void AssignNumberText(double, std::string&)
 
@@ -27,10 +28,10 @@ inline constexpr double kLeastWidthInches = 0.0;  // the width must exceed it
 template <typename Conversions>
 std::optional<Result1Texts> ComputeResult1(const EntryTexts& entries)
 {
-    const double width = Conversions::TextToNumber(entries.Text1);
+    const double width = Conversions::EntryToInches(entries.Text1);
     if (!(width > kLeastWidthInches))
         return std::nullopt;
-    const double depth = Conversions::TextToNumber(entries.Text2);
+    const double depth = Conversions::EntryToInches(entries.Text2);
     const double depthSquared = step::Square(depth);
     const double widthSquared = step::Square(width);
     const double diagonal = step::SquareRoot(step::Add(depthSquared, widthSquared));
@@ -44,6 +45,7 @@ template <typename Conversions>
 void RefreshResults(const EntryTexts& entries, ResultTexts& results)
 {
     const auto number = [](const std::string& text) { return Conversions::TextToNumber(text); };
+    const auto entry = [](const std::string& text) { return Conversions::EntryToInches(text); };
     const auto write = [&results](double value, std::size_t k) { Conversions::AssignNumberText(value, results[k]); };
     // Each step reads what earlier steps have just written, as text, never a carried number.
     const auto place = [&](std::size_t k) { return number(results[k]); };
@@ -51,20 +53,20 @@ void RefreshResults(const EntryTexts& entries, ResultTexts& results)
     write(step::Multiply(place(0), kObstructionFactor), 2);
     write(step::Multiply(place(1), kObstructionFactor), 3);
 
-    const double sitting = number(entries.Text4);
-    const double ceiling = number(entries.Text5);
-    const double standing = number(entries.Text3);
+    const double sitting = entry(entries.Text4);
+    const double ceiling = entry(entries.Text5);
+    const double standing = entry(entries.Text3);
     const double heightSum = step::Add(step::Add(standing, sitting), ceiling);
     write(step::Divide(heightSum, kThree), 4);
     write(step::Divide(place(4), kInchesPerFoot), 5);
 
     const double result1Inches = place(0);
-    const double width = number(entries.Text1);
+    const double width = entry(entries.Text1);
     write(step::Subtract(width, step::Multiply(kTwo, result1Inches)), 6);
     write(step::Divide(place(6), kInchesPerFoot), 7);
 
     const double result4Inches = place(6);
-    const double depth = number(entries.Text2);
+    const double depth = entry(entries.Text2);
     write(step::Subtract(depth, result4Inches), 8);
     write(step::Divide(place(8), kInchesPerFoot), 9);
 }
