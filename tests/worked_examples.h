@@ -42,4 +42,15 @@ inline constexpr WorkedExample kExampleD{
 
 inline constexpr std::array<WorkedExample, 4> kWorkedExamples{kExampleA, kExampleB, kExampleC, kExampleD};
 
+// The same rooms typed in other units: every length converts to the inches of the plain form,
+// so the shown digits are those of the plain form.
+inline constexpr std::array<WorkedExample, 4> kWorkedExamplesInOtherUnits{{
+    {"A in feet, centimetres and inches", {"12 ft", "16'", "177.8 cm", "48 in", "96\""}, kExampleA.shown},
+    {"A in metric", {"365.76 cm", "487.68 cm", "1778 mm", "121.92 CM", "8 ft"}, kExampleA.shown},
+    // 4.8768 m reads as 192.00000000000003 and 2.4384 m as 96.00000000000001 inches, one
+    // rounding off the whole inches; fifteen shown digits do not see it.
+    {"A in metres off by a rounding", {"144", "4.8768 m", "70", "48", "2.4384 m"}, kExampleA.shown},
+    {"B in feet and inches", {"20 ft 11 in", "17' 5\"", "5'8", "3 ft 9 in", "8\u2032 1\u2033"}, kExampleB.shown},
+}};
+
 }  // namespace sonavista::testing

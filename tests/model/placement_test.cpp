@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sonavista {
 namespace {
@@ -61,7 +62,10 @@ const TenTexts kResultsA = Texts(testing::kExampleA.shown);
 
 TEST(Placement, WorkedExamplesComeOutDigitForDigit)
 {
-    for (const testing::WorkedExample& example : testing::kWorkedExamples) {
+    std::vector<testing::WorkedExample> examples(testing::kWorkedExamples.begin(), testing::kWorkedExamples.end());
+    examples.insert(examples.end(), testing::kWorkedExamplesInOtherUnits.begin(),
+                    testing::kWorkedExamplesInOtherUnits.end());
+    for (const testing::WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
         const EntryTexts entries = Entries(example);
         ResultTexts results;
@@ -158,6 +162,10 @@ TEST(Placement, RefreshStopsAtTheStepThatReadsAFailingEntry)
         {"Text1 empty", {"", "192", "70", "48", "96"}, NumericFailureKind::NotNumeric, 6},
         {"Text2 spaces", {"144", "  ", "70", "48", "96"}, NumericFailureKind::NotNumeric, 8},
         {"heights sum too large", {"144", "192", "1e308", "1e308", "1"}, NumericFailureKind::Overflow, 4},
+        {"Text3 glued letters", {"144", "192", "70 inx", "48", "96"}, NumericFailureKind::NotNumeric, 4},
+        {"Text5 beyond the doubles in metres", {"144", "192", "70", "48", "1e307 m"}, NumericFailureKind::Overflow, 4},
+        {"Text1 mixed systems", {"3 m 20 cm", "192", "70", "48", "96"}, NumericFailureKind::NotNumeric, 6},
+        {"Text2 decimal comma", {"144", "4,8768 m", "70", "48", "96"}, NumericFailureKind::NotNumeric, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +185,15 @@ TEST(Placement, RefreshRaisesOverflowForAResultBeyondTheLargestDouble)
     ResultTexts results;
     results[0] = "1.5E+308";
     EXPECT_EQ(Refresh(kExampleA, results), NumericFailureKind::Overflow);
+    EXPECT_EQ(results[2], "0");
+}
+
+// Units belong to what the user types; the shown results are the program's own texts.
+TEST(Placement, ShownResultsAreReadWithThePlainRules)
+{
+    ResultTexts results;
+    results[0] = "40 in";
+    EXPECT_EQ(Refresh(kExampleA, results), NumericFailureKind::NotNumeric);
     EXPECT_EQ(results[2], "0");
 }
 
