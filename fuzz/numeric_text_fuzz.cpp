@@ -1,4 +1,5 @@
-// libFuzzer target: arbitrary bytes through the numeric text rules.
+// libFuzzer target: arbitrary bytes through the numeric text rules and the entry reading.
+#include "fuzz/entry_text_properties.h"
 #include "fuzz/numeric_text_properties.h"
 
 #include <cstdint>
@@ -10,10 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string broken = sonavista::BrokenNumericTextProperty(text);
-    if (!broken.empty()) {
-        std::fprintf(stderr, "property broken: %s\n", broken.c_str());
-        std::abort();
+    for (const std::string& broken :
+         {sonavista::BrokenNumericTextProperty(text), sonavista::BrokenEntryTextProperty(text)}) {
+        if (!broken.empty()) {
+            std::fprintf(stderr, "property broken: %s\n", broken.c_str());
+            std::abort();
+        }
     }
     return 0;
 }

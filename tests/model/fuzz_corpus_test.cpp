@@ -1,6 +1,7 @@
 // Replays the fuzz target's seed inputs (and any crash files added to them) in the normal
 // test run, so a fixed fuzz finding stays fixed without clang.
 
+#include "fuzz/entry_text_properties.h"
 #include "fuzz/numeric_text_properties.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,14 @@
 namespace sonavista {
 namespace {
 
-TEST(FuzzSeeds, KeepTheNumericTextProperties)
+TEST(FuzzSeeds, KeepTheNumericTextAndEntryProperties)
 {
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(SONAVISTA_FUZZ_SEEDS_DIR)) {
         std::ifstream file(entry.path(), std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         EXPECT_EQ(BrokenNumericTextProperty(text), "") << entry.path().filename() << ": \"" << text << "\"";
+        EXPECT_EQ(BrokenEntryTextProperty(text), "") << entry.path().filename() << ": \"" << text << "\"";
         ++replayed;
     }
     EXPECT_GT(replayed, 0);

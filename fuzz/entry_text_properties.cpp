@@ -1,0 +1,74 @@
+#include "fuzz/entry_text_properties.h"
+
+#include "model/entry_reading.h"
+#include "model/numeric_text.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace sonavista {
+
+namespace {
+
+bool SameNumber(double a, double b)
+{
+    return a == b ? (a != 0.0 || std::signbit(a) == std::signbit(b)) : false;
+}
+
+// Whether the number writes as a text that reads back to it: 15 digits hold most doubles.
+bool WritesExactly(double number) { return SameNumber(TextToNumber(NumberToText(number)), number); }
+
+}  // namespace
+
+std::string BrokenEntryTextProperty(std::string_view text)
+{
+    const EntryReading reading = ReadEntry(text);
+    if (IsEntryText(text) != reading.read)
+        return "the entry check and the entry reading disagree";
+    std::optional<double> raisedInches;
+    try {
+        raisedInches = EntryToInches(text);
+    } catch (const NumericFailure& failure) {
+        if (reading.read)
+            return "the entry reading read a text that EntryToInches refused";
+        if (failure.Kind != reading.refusal)
+            return "EntryToInches raised another failure than the reading gave";
+        if (failure.Kind != NumericFailureKind::NotNumeric && failure.Kind != NumericFailureKind::Overflow)
+            return "an entry was refused with an arithmetic failure";
+    }
+    if (raisedInches && (!reading.read || !SameNumber(*raisedInches, reading.inches)))
+        return "EntryToInches and the entry reading give different lengths";
+
+    double plain = 0.0;
+    const std::optional<NumericFailureKind> plainFailure = ReadNumberText(text, plain);
+    if (!plainFailure && !(reading.read && reading.form == EntryForm::Number && SameNumber(reading.inches, plain)))
+        return "a plain number does not read as the numeric text rules read it";
+    if (plainFailure == NumericFailureKind::Overflow && reading.read)
+        return "a number beyond the largest double was read";
+    if (!reading.read)
+        return {};
+    if (!std::isfinite(reading.inches))
+        return "a length beyond the doubles was read";
+
+    const std::string described = DescribeEntryReading(reading);
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t end = described.find(" = ", start);
+        const std::string_view part = std::string_view(described).substr(start, end - start);
+        const EntryReading again = ReadEntry(part);
+        if (!again.read)
+            return "the hover text \"" + described + "\" holds a part no entry reads";
+        const bool writtenExactly =
+            WritesExactly(reading.number) && (reading.form != EntryForm::FeetAndInches || WritesExactly(reading.inchesPart));
+        if (first && writtenExactly && again.inches != reading.inches)
+            return "the hover text \"" + described + "\" does not read back to the length";
+        if (end == std::string::npos)
+            break;
+        start = end + 3;
+    }
+    return {};
+}
+
+}  // namespace sonavista
