@@ -2,9 +2,10 @@
 //
 // Measures, for the worked examples A to D, one Configure (Result 1 written into places 0
 // and 1) plus one refresh, and the refresh alone: the refresh runs on every 16 ms tick of
-// the results window. Also measures the two text conversions on their own. Every
-// "BM_Reference_*" benchmark runs the very same placement chain with std::snprintf("%.15G")
-// and std::strtod put in for the conversions, so the ratio shows what the project's
+// the results window. Also measures the two text conversions on their own, and the reading
+// of entries: plain inches against lengths with units (at most twice the cost is the aim).
+// Every "BM_Reference_*" benchmark runs the very same placement chain with
+// std::snprintf("%.15G") and std::strtod put in for the conversions, so the ratio shows what the project's
 // conversions save. The counter allocs_per_iter counts calls of the global operator new.
 // Before timing, both chains must give the worked examples' ten texts.
 //
@@ -12,6 +13,7 @@
 // Steady figures: add --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 // (and --benchmark_enable_random_interleaving=true when other work shares the machine).
 
+#include "model/entry_reading.h"
 #include "model/numeric_text.h"
 #include "model/placement.h"
 #include "model/placement_chain.h"
@@ -179,6 +181,17 @@ const std::array<double, 12> kValues{
     0.0,
 };
 
+// Entries as people type them: plain inches, and the same kind of lengths with units. The
+// feet-and-inches texts read two numbers and are the dearest.
+const std::array<std::string, 8> kPlainEntries{"144", "192", "70", "48", "96", "147", "177.8", "3.66"};
+const std::array<std::string, 8> kUnitEntries{"12 ft",   "16'",     "70 in",      "48 IN",
+                                              "96\"",    "12' 3\"", "177.8 cm", "3.66 m"};
+const std::array<std::string, 4> kFeetAndInchesEntries{"12 ft 3 in", "12'3\"", "5'10", "16 feet 0 inches"};
+
+// A pasted text with forty thousand spaces before the length.
+const std::string kSpaces(40'000, ' ');
+const std::array<std::string, 2> kLongEntries{kSpaces + "144", kSpaces + "12 ft"};
+
 // ---- Benchmarks --------------------------------------------------------------------------
 
 void BM_ConfigureAndRefresh(benchmark::State& state, std::size_t example)
@@ -251,6 +264,28 @@ void BM_Reference_TextToNumber(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(reference::TextToNumber(kTexts[i]));
         if (++i == kTexts.size())
+            i = 0;
+    }
+}
+
+template <std::size_t Count>
+void BM_EntryToInches(benchmark::State& state, const std::array<std::string, Count>* texts)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sonavista::EntryToInches((*texts)[i]));
+        if (++i == Count)
+            i = 0;
+    }
+}
+
+template <std::size_t Count>
+void BM_TextToNumberOf(benchmark::State& state, const std::array<std::string, Count>* texts)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sonavista::TextToNumber((*texts)[i]));
+        if (++i == Count)
             i = 0;
     }
 }
@@ -337,6 +372,11 @@ int main(int argc, char** argv)
     RegisterPerExample("BM_Reference_RefreshOnly", BM_Reference_RefreshOnly);
     benchmark::RegisterBenchmark("BM_TextToNumber", BM_TextToNumber);
     benchmark::RegisterBenchmark("BM_Reference_TextToNumber", BM_Reference_TextToNumber);
+    benchmark::RegisterBenchmark("BM_TextToNumber/plain_entries", BM_TextToNumberOf<8>, &kPlainEntries);
+    benchmark::RegisterBenchmark("BM_EntryToInches/plain_entries", BM_EntryToInches<8>, &kPlainEntries);
+    benchmark::RegisterBenchmark("BM_EntryToInches/unit_entries", BM_EntryToInches<8>, &kUnitEntries);
+    benchmark::RegisterBenchmark("BM_EntryToInches/feet_and_inches", BM_EntryToInches<4>, &kFeetAndInchesEntries);
+    benchmark::RegisterBenchmark("BM_EntryToInches/40000_spaces_first", BM_EntryToInches<2>, &kLongEntries);
     benchmark::RegisterBenchmark("BM_NumberToText", BM_NumberToText);
     benchmark::RegisterBenchmark("BM_Reference_NumberToText", BM_Reference_NumberToText);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -19,16 +20,27 @@ constexpr double kMetresPerInch = 0.0254;
 
 enum class Unit { Inches, Feet, Centimetres, Millimetres, Metres };
 
+// A unit word of up to eight letters, lower case, packed into one number so that finding it
+// is a few comparisons of integers.
+constexpr std::uint64_t UnitKey(std::string_view word) noexcept
+{
+    std::uint64_t key = 0;
+    for (const char c : word)
+        key = (key << 8) | static_cast<unsigned char>(c);
+    return key;
+}
+
 struct UnitName {
-    std::string_view name;  // lower case
+    std::uint64_t key;
     Unit unit;
 };
 
 constexpr UnitName kUnitNames[] = {
-    {"in", Unit::Inches},       {"inch", Unit::Inches},      {"inches", Unit::Inches}, {"ft", Unit::Feet},
-    {"foot", Unit::Feet},       {"feet", Unit::Feet},        {"cm", Unit::Centimetres},
-    {"mm", Unit::Millimetres},  {"m", Unit::Metres},
+    {UnitKey("in"), Unit::Inches},      {UnitKey("inch"), Unit::Inches}, {UnitKey("inches"), Unit::Inches},
+    {UnitKey("ft"), Unit::Feet},        {UnitKey("foot"), Unit::Feet},   {UnitKey("feet"), Unit::Feet},
+    {UnitKey("cm"), Unit::Centimetres}, {UnitKey("mm"), Unit::Millimetres}, {UnitKey("m"), Unit::Metres},
 };
+constexpr std::size_t kLongestUnitName = 6;
 
 // U+2032 PRIME and U+2033 DOUBLE PRIME in UTF-8, the marks a word processor puts for ' and ".
 constexpr std::string_view kPrime = "\xE2\x80\xB2";
@@ -38,78 +50,69 @@ bool IsAsciiLetter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A'
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 char ToLower(char c) noexcept { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Walks over an entry text from left to right.
-class Cursor {
-public:
-    explicit Cursor(std::string_view text) noexcept : text_(text) {}
-
-    bool atEnd() const noexcept { return at_ == text_.size(); }
-
-    void skipSpaces() noexcept
-    {
-        while (at_ < text_.size() && text_[at_] == ' ')
-            ++at_;
-    }
-
-    // The stretch a number may occupy: an optional sign, digits and points, and an
-    // exponent. Whether it is a number is for the numeric text rules to say.
-    std::string_view takeNumberStretch(bool signAllowed) noexcept
-    {
-        const std::size_t start = at_;
-        if (signAllowed && at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
-            ++at_;
-        while (at_ < text_.size() && (IsDigit(text_[at_]) || text_[at_] == '.'))
-            ++at_;
-        // No unit begins with "e", so an "e" after the digits can only be an exponent.
-        if (at_ < text_.size() && (text_[at_] == 'e' || text_[at_] == 'E')) {
-            ++at_;
-            if (at_ < text_.size() && (text_[at_] == '+' || text_[at_] == '-'))
-                ++at_;
-            while (at_ < text_.size() && IsDigit(text_[at_]))
-                ++at_;
-        }
-        return text_.substr(start, at_ - start);
-    }
-
-    // A unit word (all of its letters, so that "ftx" is not "ft") or a mark.
-    std::optional<Unit> takeUnit() noexcept
-    {
-        const std::string_view rest = text_.substr(at_);
-        if (rest.starts_with('\'') || rest.starts_with(kPrime)) {
-            at_ += rest.starts_with('\'') ? 1 : kPrime.size();
-            return Unit::Feet;
-        }
-        if (rest.starts_with('"') || rest.starts_with(kDoublePrime)) {
-            at_ += rest.starts_with('"') ? 1 : kDoublePrime.size();
-            return Unit::Inches;
-        }
-        std::size_t letters = 0;
-        while (letters < rest.size() && IsAsciiLetter(rest[letters]))
-            ++letters;
-        for (const UnitName& candidate : kUnitNames) {
-            if (candidate.name.size() != letters)
-                continue;
-            bool same = true;
-            for (std::size_t i = 0; i < letters && same; ++i)
-                same = ToLower(rest[i]) == candidate.name[i];
-            if (same) {
-                at_ += letters;
-                return candidate.unit;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
-
-EntryReading Refused(NumericFailureKind why) noexcept
+const char* SkipSpaces(const char* p, const char* end) noexcept
 {
-    EntryReading reading;
-    reading.refusal = why;
-    return reading;
+    while (p != end && *p == ' ')
+        ++p;
+    return p;
+}
+
+// Past the stretch a number may occupy: an optional sign, digits and points, and an
+// exponent. Whether it is a number is for the numeric text rules to say.
+const char* SkipNumberStretch(const char* p, const char* end, bool signAllowed) noexcept
+{
+    if (signAllowed && p != end && (*p == '+' || *p == '-'))
+        ++p;
+    while (p != end && (IsDigit(*p) || *p == '.'))
+        ++p;
+    // No unit begins with "e", so an "e" after the digits can only be an exponent.
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        while (p != end && IsDigit(*p))
+            ++p;
+    }
+    return p;
+}
+
+bool StartsWith(const char* p, const char* end, std::string_view mark) noexcept
+{
+    return static_cast<std::size_t>(end - p) >= mark.size() && std::string_view(p, mark.size()) == mark;
+}
+
+// Past a unit word (all of its letters, so that "ftx" is not "ft") or a mark; nothing when
+// none stands at `p`.
+const char* SkipUnit(const char* p, const char* end, Unit& unit) noexcept
+{
+    if (p == end)
+        return nullptr;
+    if (!IsAsciiLetter(*p)) {
+        if (*p == '\'' || StartsWith(p, end, kPrime)) {
+            unit = Unit::Feet;
+            return p + (*p == '\'' ? 1 : kPrime.size());
+        }
+        if (*p == '"' || StartsWith(p, end, kDoublePrime)) {
+            unit = Unit::Inches;
+            return p + (*p == '"' ? 1 : kDoublePrime.size());
+        }
+        return nullptr;
+    }
+    // Unit words are short: a longer run of letters is no unit.
+    std::uint64_t key = 0;
+    const char* const start = p;
+    for (; p != end && IsAsciiLetter(*p); ++p) {
+        if (p - start == kLongestUnitName)
+            return nullptr;
+        key = (key << 8) | static_cast<unsigned char>(ToLower(*p));
+    }
+    for (const UnitName& candidate : kUnitNames) {
+        if (candidate.key == key) {
+            unit = candidate.unit;
+            return p;
+        }
+    }
+    return nullptr;
 }
 
 EntryForm FormOf(Unit unit) noexcept
@@ -154,35 +157,41 @@ double ToInches(const EntryReading& reading)
     return reading.number;
 }
 
-// Reads the unit forms; `reading` holds the form and the numbers as written on success.
-std::optional<NumericFailureKind> ReadUnitForm(std::string_view text, EntryReading& reading) noexcept
+std::optional<NumericFailureKind> ConvertToInches(EntryReading& reading) noexcept
 {
-    Cursor cursor(text);
-    cursor.skipSpaces();
-    if (const auto failure = ReadNumberText(cursor.takeNumberStretch(true), reading.number))
-        return failure;
-    cursor.skipSpaces();
-    const std::optional<Unit> unit = cursor.takeUnit();
-    if (!unit)
-        return NumericFailureKind::NotNumeric;
-    reading.form = FormOf(*unit);
-    cursor.skipSpaces();
-    if (cursor.atEnd())
-        return std::nullopt;
-    if (*unit != Unit::Feet)
-        return NumericFailureKind::NotNumeric;
+    try {
+        reading.inches = ToInches(reading);
+    } catch (const NumericFailure& failure) {
+        return failure.Kind;
+    }
+    return std::nullopt;
+}
 
-    // Feet, then inches with or without their unit.
-    if (const auto failure = ReadNumberText(cursor.takeNumberStretch(false), reading.inchesPart))
-        return failure;
-    reading.form = EntryForm::FeetAndInches;
-    cursor.skipSpaces();
-    if (cursor.atEnd())
-        return std::nullopt;
-    if (cursor.takeUnit() != Unit::Inches)
-        return NumericFailureKind::NotNumeric;
-    cursor.skipSpaces();
-    return cursor.atEnd() ? std::nullopt : std::optional(NumericFailureKind::NotNumeric);
+// The shape of a text with units, from the end of its first number on: the form, and where
+// the inches of feet and inches are written. False for any other shape.
+bool ReadUnitShape(const char* p, const char* end, EntryForm& form, std::string_view& inchesText) noexcept
+{
+    Unit unit{};
+    p = SkipUnit(SkipSpaces(p, end), end, unit);
+    if (p == nullptr)
+        return false;
+    form = FormOf(unit);
+    p = SkipSpaces(p, end);
+    if (p == end)
+        return true;
+    if (unit != Unit::Feet)
+        return false;
+
+    // Feet, then inches with or without their unit; only the first number has a sign.
+    const char* const inchesStart = p;
+    p = SkipNumberStretch(p, end, false);
+    inchesText = std::string_view(inchesStart, static_cast<std::size_t>(p - inchesStart));
+    form = EntryForm::FeetAndInches;
+    p = SkipSpaces(p, end);
+    if (p == end)
+        return true;
+    p = SkipUnit(p, end, unit);
+    return p != nullptr && unit == Unit::Inches && SkipSpaces(p, end) == end;
 }
 
 // "144.09": to the hundredth, without trailing zeros, never "-0".
@@ -243,19 +252,33 @@ const char* UnitWord(EntryForm form)
 
 EntryReading ReadEntry(std::string_view text) noexcept
 {
+    // One reading object, filled in place and returned as it is, and one pass to find the
+    // shape keep this nearly as quick as the plain number reading it builds on.
     EntryReading reading;
-    // A plain number is read exactly as before units were known.
-    std::optional<NumericFailureKind> failure = ReadNumberText(text, reading.number);
-    if (failure == NumericFailureKind::NotNumeric)
-        failure = ReadUnitForm(text, reading);
-    if (failure)
-        return Refused(*failure);
-    try {
-        reading.inches = ToInches(reading);
-    } catch (const NumericFailure& stepFailure) {
-        return Refused(stepFailure.Kind);
+    const char* const end = text.data() + text.size();
+    const char* const numberEnd = SkipNumberStretch(SkipSpaces(text.data(), end), end, true);
+    std::optional<NumericFailureKind> failure;
+    if (SkipSpaces(numberEnd, end) == end) {
+        // Nothing but a number: read exactly as before units were known.
+        failure = ReadNumberText(text, reading.number);
+    } else {
+        // The shape first, so that a text of the wrong shape is NotNumeric however large
+        // its numbers are.
+        std::string_view inchesText;
+        if (!ReadUnitShape(numberEnd, end, reading.form, inchesText))
+            failure = NumericFailureKind::NotNumeric;
+        if (!failure)
+            failure = ReadNumberText(text.substr(0, static_cast<std::size_t>(numberEnd - text.data())), reading.number);
+        if (!failure && reading.form == EntryForm::FeetAndInches)
+            failure = ReadNumberText(inchesText, reading.inchesPart);
     }
-    reading.read = true;
+    if (!failure)
+        failure = ConvertToInches(reading);
+    if (failure) {
+        reading = EntryReading{};
+        reading.refusal = *failure;
+    }
+    reading.read = !failure;
     return reading;
 }
 
