@@ -1,5 +1,6 @@
 #include "soak_driver.h"
 
+#include "model/entry_reading.h"
 #include "model/numeric_text.h"
 #include "ui/common/ticker.h"
 #include "ui/common/twips.h"
@@ -44,8 +45,8 @@ int EntryAtChainPlace(int place)
     return found == std::end(kEntryChainPlace) ? -1 : static_cast<int>(found - std::begin(kEntryChainPlace));
 }
 
-// QLineEdit keeps at most 32767 characters by default and drops what goes beyond. The soak
-// stays below that, so that an entry must always hold exactly what was put into it.
+// The entries take texts of any length; the soak keeps to this many characters so that its
+// thousands of steps stay quick, and an entry must always hold exactly what was put into it.
 constexpr qsizetype kLongestEntryChars = 30'000;
 
 // Between two user steps up to 400 ticks of the 16 ms clock pass: six and a half seconds,
@@ -74,7 +75,7 @@ QString Shown(const QString& text)
     return QStringLiteral("\"%1...\" (%2 characters)").arg(text.left(kShownChars)).arg(text.size());
 }
 
-bool IsNumeric(const QString& entry) { return IsNumericText(entry.toStdString()); }
+bool IsNumeric(const QString& entry) { return IsEntryText(entry.toStdString()); }
 
 // A value label's text must be one NumberToText wrote: it reads back as a finite number and
 // is written again unchanged. "0" is such a text; "inf", "nan" and "" are not.

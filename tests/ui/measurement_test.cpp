@@ -3,7 +3,16 @@
 #include "message_box_answerer.h"
 #include "window_test_fixture.h"
 
+#include "ui/results/value_label.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolTip>
+
+#include <clocale>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
@@ -24,6 +33,11 @@ private slots:
     void typicalRunsShowTheWorkedExamples_data();
     void typicalRunsShowTheWorkedExamples();
     void configureAfterClosingTheResultsStartsAFreshWindow();
+    void hoveringAnEntryTellsWhatIsRead_data();
+    void hoveringAnEntryTellsWhatIsRead();
+    void theHoverTextReadsBackAsTheSameLength();
+    void aLongPasteIsKeptWhole();
+    void readingsWriteAPointUnderAGermanLocale();
 };
 
 void MeasurementTest::controlsSitWhereDesigned_data()
@@ -89,6 +103,13 @@ void MeasurementTest::configureChecksTheEntriesInOrder_data()
     QTest::newRow("empty ceiling") << Entries{"144", "192", "70", "48", ""} << 1 << false << "";
     QTest::newRow("comma decimal") << Entries{"144,5", "192", "70", "48", "96"} << 1 << false << "";
     QTest::newRow("spaces around") << Entries{" 144 ", "192", "70", "48", "96"} << 0 << true << "40";
+    QTest::newRow("width in feet") << Entries{"12 ft", "192", "70", "48", "96"} << 0 << true << "40";
+    QTest::newRow("decimal comma in metres") << Entries{"144", "1,5 m", "70", "48", "96"} << 1 << false << "";
+    QTest::newRow("mixed systems") << Entries{"144", "192", "1 m 78 cm", "48", "96"} << 1 << false << "";
+    QTest::newRow("units the wrong way round") << Entries{"144", "192", "70", "4 in ft", "96"} << 1 << false << "";
+    QTest::newRow("glued letters") << Entries{"12 ftx", "192", "70", "48", "96"} << 1 << false << "";
+    QTest::newRow("unit without number") << Entries{"144", "192", "70", "48", "ft"} << 1 << false << "";
+    QTest::newRow("metres beyond the doubles") << Entries{"144", "1e307 m", "70", "48", "96"} << 1 << false << "";
     QTest::newRow("width too small to divide by") << Entries{"1e-323", "192", "70", "48", "96"} << 0 << true << "0";
 }
 
@@ -151,6 +172,8 @@ void MeasurementTest::typicalRunsShowTheWorkedExamples_data()
     QTest::addColumn<QStringList>("shown");
     for (const sonavista::testing::WorkedExample& example : sonavista::testing::kWorkedExamples)
         QTest::newRow(example.name) << Texts(example.entries) << Texts(example.shown);
+    for (const sonavista::testing::WorkedExample& example : sonavista::testing::kWorkedExamplesInOtherUnits)
+        QTest::newRow(example.name) << Texts(example.entries) << Texts(example.shown);
 }
 
 void MeasurementTest::typicalRunsShowTheWorkedExamples()
@@ -184,6 +207,128 @@ void MeasurementTest::configureAfterClosingTheResultsStartsAFreshWindow()
     QCOMPARE(Caption(fresh, "Label1(0)"), QStringLiteral("30.2165010535908"));
     QCOMPARE(Caption(fresh, "Label1(2)"), QStringLiteral("0"));
     QCOMPARE(Caption(fresh, "Label1(9)"), QStringLiteral("0"));
+}
+
+void MeasurementTest::hoveringAnEntryTellsWhatIsRead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("centimetres") << "366 cm" << "366 cm = 144.09 in = 12 ft 0 in";
+    QTest::newRow("feet and inches") << "5' 10\"" << "5 ft 10 in = 70 in = 5 ft 10 in";
+    QTest::newRow("plain inches") << " 144 " << "144 in = 12 ft 0 in";
+    QTest::newRow("refused") << "1,5 m" << "Not read as a length: type inches, or a number with ft, in, cm, mm or m";
+}
+
+void MeasurementTest::hoveringAnEntryTellsWhatIsRead()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reading);
+    QLineEdit* text1 = Child<QLineEdit>(measurementWindow(), "Text1");
+    QCOMPARE(text1->toolTip(), QStringLiteral("0 in = 0 ft 0 in"));  // the initial "0"
+    Type(measurementWindow(), "Text1", typed);
+    QCOMPARE(text1->accessibleDescription(), reading);
+    QCOMPARE(QAccessible::queryAccessibleInterface(text1)->text(QAccessible::Description), reading);
+
+    measurementWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(measurementWindow()));
+    QTest::mouseMove(measurementWindow(), QPoint(2, 2));  // the pointer comes onto the entry from elsewhere
+    QTest::mouseMove(text1, QPoint(6, 6));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), reading);
+    QToolTip::hideText();
+    QCOMPARE(text1->text(), typed);  // hovering changes nothing typed
+}
+
+// Each part of a hover text is itself a length the entries accept; the first part gives the
+// very same results as what was typed.
+void MeasurementTest::theHoverTextReadsBackAsTheSameLength()
+{
+    const Entries typed{"1e2m", "4.8768 M", "177.8 cm", "-0 ft 48 in", "2438.4 mm"};
+    enter(typed);
+    QStringList hovers;
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+        hovers << Child<QLineEdit>(measurementWindow(), name)->toolTip();
+    configure();
+    ResultsWindow* form2 = resultsWindow();
+    Tick(form2, "Timer1");
+    QStringList shown;
+    for (int k = 0; k < 10; ++k)
+        shown << Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData());
+
+    Entries firstParts;
+    for (const QString& hover : hovers) {
+        const QStringList parts = hover.split(QStringLiteral(" = "));
+        QVERIFY2(parts.size() >= 2, qPrintable(hover));
+        for (const QString& part : parts) {
+            Type(measurementWindow(), "Text1", part);
+            QVERIFY2(Child<QLineEdit>(measurementWindow(), "Text1")->toolTip().startsWith(part), qPrintable(part));
+        }
+        firstParts << parts.first();
+    }
+    enter(firstParts);
+    MessageBoxWatcher watcher;
+    configure();
+    Tick(form2, "Timer1");
+    QCOMPARE(int(watcher.seen().size()), 0);
+    for (int k = 0; k < 10; ++k)
+        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), shown[k]);
+    QVERIFY(shown.first() != QStringLiteral("0"));
+}
+
+// Forty thousand spaces from a clipboard used to be cut to 32767 characters, leaving
+// spaces alone: no number.
+void MeasurementTest::aLongPasteIsKeptWhole()
+{
+    const QString pasted = QString(40'000, u' ') + QStringLiteral("12 ft");
+    QApplication::clipboard()->setText(pasted);
+    QLineEdit* text1 = Child<QLineEdit>(measurementWindow(), "Text1");
+    text1->selectAll();
+    QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text1->text().size(), pasted.size());
+    QCOMPARE(measurementWindow()->entryTexts().Text1.size(), std::size_t(40'005));
+    QCOMPARE(text1->toolTip(), QStringLiteral("12 ft = 144 in = 12 ft 0 in"));
+
+    Type(measurementWindow(), "Text2", "192");
+    Type(measurementWindow(), "Text3", "70");
+    Type(measurementWindow(), "Text4", "48");
+    Type(measurementWindow(), "Text5", "96");
+    MessageBoxWatcher watcher;
+    configure();
+    QCOMPARE(int(watcher.seen().size()), 0);
+    ResultsWindow* form2 = resultsWindow();
+    QVERIFY(form2 != nullptr);
+    QCOMPARE(Caption(form2, "Label1(0)"), QStringLiteral("40"));
+    Tick(form2, "Timer1", 3);
+    QCOMPARE(Caption(form2, "Label1(6)"), QStringLiteral("64"));
+}
+
+// The C library's printf follows LC_NUMERIC, which QApplication sets from the environment.
+void MeasurementTest::readingsWriteAPointUnderAGermanLocale()
+{
+    const std::string previousC = std::setlocale(LC_ALL, nullptr);
+    const QLocale previousQt;
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        QFAIL("no de_DE.UTF-8 locale: CTest builds one into the build tree and sets LOCPATH");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restore = qScopeGuard([&] {
+        std::setlocale(LC_ALL, previousC.c_str());
+        QLocale::setDefault(previousQt);
+    });
+
+    enter({"251", "209", "68", "45", "97"});
+    configure();
+    ResultsWindow* form2 = resultsWindow();
+    Tick(form2, "Timer1");
+    const auto* result5 = Child<ValueLabel>(form2, "Label1(8)");
+    QCOMPARE(result5->text(), QStringLiteral("20.461597922724"));
+    QCOMPARE(result5->distanceReading(), QStringLiteral("1 ft 8 in, 52.0 cm"));
+
+    Type(measurementWindow(), "Text3", "1.73 m");
+    QCOMPARE(Child<QLineEdit>(measurementWindow(), "Text3")->toolTip(), QStringLiteral("1.73 m = 68.11 in = 5 ft 8 in"));
+    Type(measurementWindow(), "Text4", "1,14 m");  // the locale's own decimal comma is still no decimal point
+    MessageBoxWatcher watcher;
+    configure();
+    QCOMPARE(int(watcher.seen().size()), 1);
 }
 
 SONAVISTA_UI_TEST_MAIN(MeasurementTest)

@@ -45,14 +45,21 @@ inline void Tick(const QObject* window, const char* timerName, int times = 1)
         ticker->tick();
 }
 
-// Replaces an entry's text by typing, as the user would.
+// Replaces an entry's text by typing, as the user would. Characters beyond ASCII (the primes
+// ′ and ″) come as key events carrying their text, as a keyboard layout or input method
+// delivers them.
 inline void Type(const QObject* window, const char* entryName, const QString& text)
 {
     QLineEdit* entry = Child<QLineEdit>(window, entryName);
     QVERIFY2(entry != nullptr, entryName);
     entry->selectAll();
     QTest::keyClick(entry, Qt::Key_Delete);
-    QTest::keyClicks(entry, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(entry, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 // Types the measurements into Text1, Text2, ... in order; fewer than five leave the rest.

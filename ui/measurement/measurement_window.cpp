@@ -1,5 +1,6 @@
 #include "ui/measurement/measurement_window.h"
 
+#include "model/entry_reading.h"
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/design_font.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <limits>
 
 namespace sonavista::ui {
 
@@ -108,8 +111,11 @@ MeasurementWindow::MeasurementWindow()
         field->setAccessibleName(findChild<QLabel*>(QString::fromLatin1(kEntries[i].captionLabel))->text() +
                                  u' ' + findChild<QLabel*>(QString::fromLatin1(kEntries[i].unitLabel))->text());
         field->setGeometry(kEntries[i].rect.toPixels());
+        // QLineEdit would cut a paste at 32767 characters and so change what was typed.
+        field->setMaxLength(std::numeric_limits<int>::max());
         connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) { entryEdited(i, text); });
         entryFields_[static_cast<std::size_t>(i)] = field;
+        describeReading(i);
     }
 
     QPushButton* configure = MakeGreenButton("Command1", kConfigureRect, QStringLiteral("Configure"), this);
@@ -143,12 +149,23 @@ void MeasurementWindow::runLoadSteps()
 void MeasurementWindow::entryEdited(int index, const QString& text)
 {
     *EntryField(entries_, index) = text.toStdString();
+    describeReading(index);
+}
+
+void MeasurementWindow::describeReading(int index)
+{
+    // A misread shows at once on hover, and to a screen reader, as the entry's description.
+    const QString reading =
+        QString::fromStdString(DescribeEntryReading(ReadEntry(*EntryField(entries_, index))));
+    QLineEdit* field = entryFields_[static_cast<std::size_t>(index)];
+    field->setToolTip(reading);
+    field->setAccessibleDescription(reading);
 }
 
 void MeasurementWindow::configureClicked()
 {
     for (int i = 0; i < static_cast<int>(entryFields_.size()); ++i) {
-        if (!IsNumericText(*EntryField(entries_, i))) {
+        if (!IsEntryText(*EntryField(entries_, i))) {
             ShowEntryError(this);
             return;
         }

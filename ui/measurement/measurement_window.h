@@ -12,8 +12,9 @@ namespace sonavista::ui {
 
 class BannerLabel;
 
-// The main window: five room measurements in inches, Configure, and the scrolling banner.
-// It knows no other window: it says what the user asked for through its signals.
+// The main window: five room measurements (in inches, or with a unit), Configure, and the
+// scrolling banner. It knows no other window: it says what the user asked for through its
+// signals.
 class MeasurementWindow : public DesignWindow {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ private:
     void startupTicked();
     void bannerTicked();
     void entryEdited(int index, const QString& text);
+    void describeReading(int index);
     void placeBanner();
 
     EntryTexts entries_{"0", "0", "0", "0", "0"};
