@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 
 namespace sonavista {
@@ -20,8 +19,8 @@ constexpr double kMetresPerInch = 0.0254;
 
 enum class Unit { Inches, Feet, Centimetres, Millimetres, Metres };
 
-// A unit word of up to eight letters, lower case, packed into one number so that finding it
-// is a few comparisons of integers.
+// A unit word in lower case packed into one number, so that finding it is a few comparisons
+// of integers. The longest word, "inches", has six letters.
 constexpr std::uint64_t UnitKey(std::string_view word) noexcept
 {
     std::uint64_t key = 0;
