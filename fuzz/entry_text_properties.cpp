@@ -53,6 +53,10 @@ std::string BrokenEntryTextProperty(std::string_view text)
         return "a length beyond the doubles was read";
 
     const std::string described = DescribeEntryReading(reading);
+    // The first part names the numbers as NumberToText writes them: the same length whenever
+    // fifteen digits hold them.
+    const bool writtenExactly = WritesExactly(reading.number) &&
+                                (reading.form != EntryForm::FeetAndInches || WritesExactly(reading.inchesPart));
     std::size_t start = 0;
     for (bool first = true;; first = false) {
         const std::size_t end = described.find(" = ", start);
@@ -60,8 +64,6 @@ std::string BrokenEntryTextProperty(std::string_view text)
         const EntryReading again = ReadEntry(part);
         if (!again.read)
             return "the hover text \"" + described + "\" holds a part no entry reads";
-        const bool writtenExactly =
-            WritesExactly(reading.number) && (reading.form != EntryForm::FeetAndInches || WritesExactly(reading.inchesPart));
         if (first && writtenExactly && again.inches != reading.inches)
             return "the hover text \"" + described + "\" does not read back to the length";
         if (end == std::string::npos)

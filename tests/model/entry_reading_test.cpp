@@ -7,7 +7,9 @@
 
 #include <bit>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
