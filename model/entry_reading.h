@@ -18,8 +18,8 @@
 // unknown or glued letters ("12 ftx").
 //
 // The length is one correctly rounded step from the number as read: N x 12 for feet,
-// (N x 12) + M for feet and inches, N / 2.54, N / 25.4 and N / 0.0254 for centimetres,
-// millimetres and metres. A step whose result lies beyond the largest double refuses the
+// (N x 12) + M for feet and inches ((N x 12) - M after a negative N), N / 2.54, N / 25.4 and
+// N / 0.0254 for centimetres, millimetres and metres. A step whose result lies beyond the largest double refuses the
 // text, as a number beyond it does.
 
 #include "model/numeric_text.h"
