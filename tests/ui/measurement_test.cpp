@@ -266,10 +266,10 @@ void MeasurementTest::theHoverTextReadsBackAsTheSameLength()
         firstParts << parts.first();
     }
     enter(firstParts);
-    MessageBoxWatcher watcher;
+    const MessageBoxAnswerer answerer;
     configure();
     Tick(form2, "Timer1");
-    QCOMPARE(int(watcher.seen().size()), 0);
+    QCOMPARE(answerer.answered(), 0);
     for (int k = 0; k < 10; ++k)
         QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), shown[k]);
     QVERIFY(shown.first() != QStringLiteral("0"));
@@ -292,9 +292,9 @@ void MeasurementTest::aLongPasteIsKeptWhole()
     Type(measurementWindow(), "Text3", "70");
     Type(measurementWindow(), "Text4", "48");
     Type(measurementWindow(), "Text5", "96");
-    MessageBoxWatcher watcher;
+    const MessageBoxAnswerer answerer;
     configure();
-    QCOMPARE(int(watcher.seen().size()), 0);
+    QCOMPARE(answerer.answered(), 0);
     ResultsWindow* form2 = resultsWindow();
     QVERIFY(form2 != nullptr);
     QCOMPARE(Caption(form2, "Label1(0)"), QStringLiteral("40"));
@@ -326,9 +326,10 @@ void MeasurementTest::readingsWriteAPointUnderAGermanLocale()
     Type(measurementWindow(), "Text3", "1.73 m");
     QCOMPARE(Child<QLineEdit>(measurementWindow(), "Text3")->toolTip(), QStringLiteral("1.73 m = 68.11 in = 5 ft 8 in"));
     Type(measurementWindow(), "Text4", "1,14 m");  // the locale's own decimal comma is still no decimal point
-    MessageBoxWatcher watcher;
+    const MessageBoxAnswerer answerer;
     configure();
-    QCOMPARE(int(watcher.seen().size()), 1);
+    QCOMPARE(answerer.answered(), 1);
+    QCOMPARE(answerer.oddBox(), QString());
 }
 
 SONAVISTA_UI_TEST_MAIN(MeasurementTest)

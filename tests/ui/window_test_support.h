@@ -120,7 +120,7 @@ QStringList Texts(const std::array<const char*, N>& texts)
 {
     QStringList list;
     for (const char* text : texts)
-        list << QString::fromLatin1(text);
+        list << QString::fromUtf8(text);
     return list;
 }
 
