@@ -5,6 +5,7 @@
 #include "ui/common/ticker.h"
 #include "ui/results/clip_hand_over.h"
 #include "ui/results/package_box.h"
+#include "ui/results/results_sheet_menu.h"
 #include "ui/results/value_label.h"
 
 #include <QDir>
@@ -127,6 +128,11 @@ ResultsWindow::ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver)
 
     auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
     connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
+
+    // Copy, save or print the results as the labels show them at that moment.
+    new ResultsSheetMenu(this, [this] {
+        return ReadResultsSheet(*this, entries_(), QDate::currentDate());
+    });
 }
 
 // Only when nothing on the desktop took the clip, a passing tip under Test Sound says where

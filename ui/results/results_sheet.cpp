@@ -1,0 +1,294 @@
+#include "ui/results/results_sheet.h"
+
+#include "model/entry_reading.h"
+#include "model/distance_reading.h"
+#include "model/numeric_text.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace sonavista::ui {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Speaker placement");
+const QString kReadingHeading = QStringLiteral("Feet and inches, centimetres");
+
+// The measurement window's names for its entries.
+const char* const kMeasurementNames[ResultsSheet::kMeasurementCount] = {
+    "0-X (Left To Right)", "0-Z (Front to Back)", "Your Height Standing", "Your Height Sitting",
+    "Height from Floor to Ceiling"};
+
+QString ReadingOf(std::optional<double> inches)
+{
+    if (!inches)
+        return {};
+    const std::optional<std::string> reading = ReadInches(*inches);
+    return reading ? QString::fromStdString(*reading) : QString();
+}
+
+QString LabelText(const QWidget& window, const QString& name)
+{
+    const auto* label = window.findChild<const QLabel*>(name);
+    return label != nullptr ? label->text() : QString();
+}
+
+// A cell of a tab-separated line: a tab or line break typed into an entry must not start
+// another column or row.
+QString Cell(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return text;
+}
+
+QString Row(std::initializer_list<QString> cells)
+{
+    QStringList line;
+    for (const QString& cell : cells)
+        line << Cell(cell);
+    return line.join(u'\t') + u'\n';
+}
+
+// Cells marked 'n' in `wrapping` never break, so a value on the page can be found as shown;
+// cells marked 'w' wrap within the column.
+QString HtmlRow(std::initializer_list<QString> cells, const char* tag, const char* wrapping)
+{
+    QString row = QStringLiteral("<tr>");
+    const QLatin1String name(tag);
+    for (const QString& cell : cells) {
+        QString open = QStringLiteral("<") + name;
+        if (*wrapping != 'w')
+            open += QStringLiteral(" nowrap");
+        if (*wrapping != '\0')
+            ++wrapping;
+        row += open + u'>' + cell.toHtmlEscaped() + QStringLiteral("</%1>").arg(name);
+    }
+    return row + QStringLiteral("</tr>\n");
+}
+
+QString TableStart(const QString& width)
+{
+    const QString widthAttribute = width.isEmpty() ? QString() : QStringLiteral(" width=\"%1\"").arg(width);
+    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"%1 "
+                          "style=\"border-collapse: collapse; border-color: #808080;\">\n")
+        .arg(widthAttribute);
+}
+
+// On the page the columns share its width; pasted, they take what their texts need.
+QString MeasurementsTable(const ResultsSheet& sheet, bool onPage)
+{
+    QString html = TableStart(onPage ? QStringLiteral("100%") : QString());
+    html += HtmlRow({QStringLiteral("Measurement"), QStringLiteral("As typed"), QStringLiteral("Inches"), kReadingHeading},
+                    "th", "nnnn");
+    for (const SheetMeasurement& m : sheet.measurements)
+        html += HtmlRow({m.name, m.typed, m.inches, m.reading}, "td", "wwnn");
+    return html + QStringLiteral("</table>\n");
+}
+
+QString ResultsTable(const ResultsSheet& sheet, bool onPage)
+{
+    QString html = TableStart(onPage ? QStringLiteral("100%") : QString());
+    html += HtmlRow({QStringLiteral("Result"), QStringLiteral("Description"), QStringLiteral("Inches"),
+                     QStringLiteral("Feet"), kReadingHeading},
+                    "th", "nwnnw");
+    for (std::size_t n = 0; n < sheet.results.size(); ++n) {
+        const SheetResult& r = sheet.results[n];
+        html += HtmlRow({QStringLiteral("Result %1").arg(n + 1), r.description, r.inches, r.feet, r.reading}, "td", "nwnnn");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString NotesHtml(const ResultsSheet& sheet)
+{
+    return QStringLiteral("<p>%1</p>\n<p>%2</p>\n")
+        .arg(sheet.centreSpeakerNote.toHtmlEscaped(), sheet.subwooferNote.toHtmlEscaped());
+}
+
+QString LongDate(QDate date) { return QLocale().toString(date, QLocale::LongFormat); }
+
+// The page is laid out in points and drawn scaled to the device, so it looks the same on a
+// 1200 dpi PDF and a 300 dpi printer. Fonts are sized in pixels of that point space and laid
+// out with design metrics, so nothing is hinted to one resolution and then scaled.
+constexpr double kPointsPerInch = 72;
+constexpr int kTitlePoints = 18;
+constexpr int kBodyPoints = 9;
+constexpr double kGapPoints = 14;
+constexpr double kDiagramWidthPoints = 270;  // the 600 x 500 picture at 160 dpi
+constexpr double kDiagramAspect = 250.0 / 300.0;
+constexpr double kPageMarginMillimetres = 15;
+
+QFont SheetFont(int points)
+{
+    QFont font;
+    font.setPixelSize(points);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void PrepareDocument(QTextDocument& document, const QString& html, double widthPoints)
+{
+    document.setUseDesignMetrics(true);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(SheetFont(kBodyPoints));
+    document.setHtml(html);
+    document.setTextWidth(widthPoints);
+}
+
+}  // namespace
+
+std::optional<double> ReadEntryAsPlainInches(std::string_view typed)
+{
+    try {
+        return TextToNumber(typed);
+    } catch (const NumericFailure&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> ReadEntryWithUnits(std::string_view typed)
+{
+    const EntryReading reading = ReadEntry(typed);
+    if (!reading.read)
+        return std::nullopt;
+    return reading.inches;
+}
+
+QString ResultsSheet::toPlainText() const
+{
+    QString text = Row({kTitle, date.toString(Qt::ISODate)});
+    text += Row({QStringLiteral("Measurement"), QStringLiteral("As typed"), QStringLiteral("Inches"), kReadingHeading});
+    for (const SheetMeasurement& m : measurements)
+        text += Row({m.name, m.typed, m.inches, m.reading});
+    text += Row({QStringLiteral("Result"), QStringLiteral("Description"), QStringLiteral("Inches"),
+                 QStringLiteral("Feet"), kReadingHeading});
+    for (std::size_t n = 0; n < results.size(); ++n) {
+        const SheetResult& r = results[n];
+        text += Row({QStringLiteral("Result %1").arg(n + 1), r.description, r.inches, r.feet, r.reading});
+    }
+    text += Row({centreSpeakerNote});
+    text += Row({subwooferNote});
+    return text;
+}
+
+QString ResultsSheet::toHtml() const
+{
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
+                          "<h2>%1</h2>\n<p>%2</p>\n")
+               .arg(kTitle.toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
+           MeasurementsTable(*this, false) + QStringLiteral("<br>\n") + ResultsTable(*this, false) +
+           NotesHtml(*this) + QStringLiteral("</body></html>\n");
+}
+
+ResultsSheet ReadResultsSheet(const QWidget& resultsWindow, const EntryTexts& entries, QDate date,
+                              const EntryInchesReader& readEntry)
+{
+    ResultsSheet sheet;
+    sheet.date = date;
+    const std::string* typed[] = {&entries.Text1, &entries.Text2, &entries.Text3, &entries.Text4, &entries.Text5};
+    for (std::size_t i = 0; i < ResultsSheet::kMeasurementCount; ++i) {
+        SheetMeasurement& m = sheet.measurements[i];
+        m.name = QString::fromLatin1(kMeasurementNames[i]);
+        m.typed = QString::fromStdString(*typed[i]);
+        const std::optional<double> inches = readEntry(*typed[i]);
+        m.inches = inches ? QString::fromStdString(NumberToText(*inches)) : QString();
+        m.reading = ReadingOf(inches);
+    }
+    for (std::size_t n = 0; n < ResultsSheet::kResultCount; ++n) {
+        SheetResult& r = sheet.results[n];
+        r.description = LabelText(resultsWindow, QStringLiteral("Label2(%1)").arg(n));
+        r.inches = LabelText(resultsWindow, QStringLiteral("Label1(%1)").arg(2 * n));
+        r.feet = LabelText(resultsWindow, QStringLiteral("Label1(%1)").arg(2 * n + 1));
+        // The shown values are plain numbers whatever the entries accept.
+        r.reading = ReadingOf(ReadEntryAsPlainInches(r.inches.toStdString()));
+    }
+    sheet.centreSpeakerNote = LabelText(resultsWindow, QStringLiteral("Label2(5)"));
+    sheet.subwooferNote = LabelText(resultsWindow, QStringLiteral("Label2(6)"));
+    return sheet;
+}
+
+QPageSize SheetPageSizeFor(const QLocale& locale)
+{
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double dotsPerPointX = device.logicalDpiX() / kPointsPerInch;
+    const double dotsPerPointY = device.logicalDpiY() / kPointsPerInch;
+    const QSizeF page(device.width() / dotsPerPointX, device.height() / dotsPerPointY);
+    painter.scale(dotsPerPointX, dotsPerPointY);
+
+    QTextDocument tables;
+    PrepareDocument(tables,
+                    QStringLiteral("<p style=\"font-size: %1px; font-weight: bold;\">%2</p><p>%3</p>")
+                            .arg(kTitlePoints)
+                            .arg(kTitle.toHtmlEscaped(), LongDate(sheet.date).toHtmlEscaped()) +
+                        MeasurementsTable(sheet, true) + QStringLiteral("<p></p>") +
+                        ResultsTable(sheet, true),
+                    page.width());
+
+    const QSizeF diagramSize(kDiagramWidthPoints, kDiagramWidthPoints * kDiagramAspect);
+    QTextDocument notes;
+    PrepareDocument(notes, NotesHtml(sheet), page.width() - diagramSize.width() - kGapPoints);
+
+    const double tablesHeight = tables.size().height();
+    const double contentHeight = tablesHeight + kGapPoints + std::max(diagramSize.height(), notes.size().height());
+    // One page whatever the texts: long ones shrink the whole sheet rather than spill over.
+    if (contentHeight > page.height()) {
+        const double shrink = page.height() / contentHeight;
+        painter.scale(shrink, shrink);
+    }
+
+    tables.drawContents(&painter);
+    const double belowTables = tablesHeight + kGapPoints;
+    const QImage diagram(QStringLiteral(":/assets/speaker_diagram@2x.jpg"));
+    painter.drawImage(QRectF(QPointF(0, belowTables), diagramSize), diagram);
+    painter.translate(diagramSize.width() + kGapPoints, belowTables);
+    notes.drawContents(&painter);
+    return painter.end();
+}
+
+std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QString& path, const QPageSize& pageSize)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pageSize);
+        writer.setPageMargins(QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres,
+                                        kPageMarginMillimetres),
+                              QPageLayout::Millimeter);
+        writer.setTitle(kTitle);
+        writer.setCreator(QStringLiteral("Sonavista"));
+        painted = PaintResultsSheet(sheet, writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the page could not be drawn");
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+}  // namespace sonavista::ui

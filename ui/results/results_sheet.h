@@ -1,0 +1,78 @@
+#pragma once
+
+// What the user takes into the room: the measurements and the five results exactly as the
+// results window shows them, as plain text, as an HTML table, and as a printed page.
+
+#include "model/placement.h"
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+class QLocale;
+class QPageSize;
+class QPagedPaintDevice;
+class QWidget;
+
+namespace sonavista::ui {
+
+// How an entry's text reads as a distance in inches; nothing where it is not one.
+using EntryInchesReader = std::function<std::optional<double>(std::string_view typed)>;
+
+// A shown result: a plain number of inches.
+std::optional<double> ReadEntryAsPlainInches(std::string_view typed);
+// An entry as Configure reads it: inches, or a length with its unit.
+std::optional<double> ReadEntryWithUnits(std::string_view typed);
+
+struct SheetMeasurement {
+    QString name;     // as the measurement window calls it
+    QString typed;    // exactly as typed
+    QString inches;   // as read, empty when it does not read as a distance
+    QString reading;  // "12 ft 0 in, 366 cm", or empty
+};
+
+struct SheetResult {
+    QString description;  // the red caption above the result, as the window has it
+    QString inches;       // exactly as its value labels show it
+    QString feet;
+    QString reading;  // the shown inches in feet and inches and in centimetres, or empty
+};
+
+struct ResultsSheet {
+    static constexpr std::size_t kMeasurementCount = 5;
+    static constexpr std::size_t kResultCount = 5;
+
+    QDate date;
+    std::array<SheetMeasurement, kMeasurementCount> measurements;
+    std::array<SheetResult, kResultCount> results;
+    QString centreSpeakerNote;
+    QString subwooferNote;
+
+    // One line a row, columns separated by tabs: pastes into a mail or a spreadsheet.
+    QString toPlainText() const;
+    // The same rows as HTML tables.
+    QString toHtml() const;
+};
+
+// The sheet of what `resultsWindow` shows at this moment: its value labels Label1(0) to
+// Label1(9), its descriptions Label2(0) to Label2(6), and the entries it computes from.
+ResultsSheet ReadResultsSheet(const QWidget& resultsWindow, const EntryTexts& entries, QDate date,
+                              const EntryInchesReader& readEntry = ReadEntryWithUnits);
+
+// Letter where the locale measures in US units, A4 everywhere else.
+QPageSize SheetPageSizeFor(const QLocale& locale);
+
+// Draws the sheet on one page of `device`, within its margins. False when the device
+// cannot be painted on (an unwritable printer or file).
+bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device);
+
+// Writes the sheet to `path` as a one-page PDF, completely or not at all: the file appears
+// only once it is whole, and an earlier file there stays as it was until then. Gives the
+// reason when it could not.
+std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QString& path, const QPageSize& pageSize);
+
+}  // namespace sonavista::ui

@@ -1,0 +1,154 @@
+#include "ui/results/results_sheet_menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+namespace sonavista::ui {
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("Save Results as PDF");
+const QString kPrintTitle = QStringLiteral("Print Results");
+
+QAction* AddCommand(QWidget* window, QMenu* menu, const char* name, const QString& text, QKeySequence::StandardKey key)
+{
+    auto* action = new QAction(text, menu);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    // The whole window answers to the shortcut, whichever control has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    menu->addAction(action);
+    window->addAction(action);
+    return action;
+}
+
+}  // namespace
+
+ResultsSheetMenu::ResultsSheetMenu(QWidget* window, SheetSource currentSheet)
+    : QObject(window), window_(window), currentSheet_(std::move(currentSheet)), menu_(new QMenu(window))
+{
+    setObjectName(QStringLiteral("ResultsSheetMenu"));
+    menu_->setObjectName(QStringLiteral("ResultsMenu"));
+    menu_->setTitle(QStringLiteral("Results"));
+    menu_->setAccessibleName(QStringLiteral("Results"));
+
+    connect(AddCommand(window, menu_, "CopyResults", QStringLiteral("&Copy Results"), QKeySequence::Copy),
+            &QAction::triggered, this, &ResultsSheetMenu::copyResults);
+    connect(AddCommand(window, menu_, "SaveResultsAsPdf", QStringLiteral("&Save Results as PDF\u2026"),
+                       QKeySequence::Save),
+            &QAction::triggered, this, &ResultsSheetMenu::saveResults);
+    connect(AddCommand(window, menu_, "PrintResults", QStringLiteral("&Print Results\u2026"), QKeySequence::Print),
+            &QAction::triggered, this, &ResultsSheetMenu::printResults);
+
+    // A right click anywhere, and the Menu key where the platform turns it into a context
+    // menu request: the labels, pictures and button pass those on to the window.
+    window->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(window, &QWidget::customContextMenuRequested, this, &ResultsSheetMenu::openAt);
+
+    // Shift+F10 is the other keyboard way to a context menu; no platform sends it as one.
+    auto* open = new QAction(this);
+    open->setObjectName(QStringLiteral("OpenResultsMenu"));
+    open->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    open->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(open);
+    connect(open, &QAction::triggered, this, &ResultsSheetMenu::openFromKeyboard);
+}
+
+QString ResultsSheetMenu::suggestedPdfPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Speaker placement.pdf"));
+}
+
+void ResultsSheetMenu::openAt(const QPoint& windowPos) { menu_->popup(window_->mapToGlobal(windowPos)); }
+
+void ResultsSheetMenu::openFromKeyboard()
+{
+    const QWidget* focus = window_->focusWidget();
+    openAt(focus != nullptr ? focus->mapTo(window_, focus->rect().center()) : window_->rect().center());
+}
+
+void ResultsSheetMenu::copyResults()
+{
+    const ResultsSheet sheet = currentSheet_();
+    auto* data = new QMimeData;
+    data->setText(sheet.toPlainText());
+    data->setHtml(sheet.toHtml());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ResultsSheetMenu::saveResults()
+{
+    // The sheet is what the window shows at the click, not after the dialog.
+    const ResultsSheet sheet = currentSheet_();
+    const QPointer<QObject> alive(this);
+    QString path = suggestedPdfPath();
+    // A place that cannot be written gets its reason, and the dialog comes back there.
+    for (;;) {
+        // On the heap: a dialog the window owns goes with the window, should that close first.
+        QPointer<QFileDialog> dialog = new QFileDialog(window_, kSaveTitle);
+        dialog->setObjectName(QStringLiteral("SaveResultsDialog"));
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+        dialog->setDefaultSuffix(QStringLiteral("pdf"));
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog->selectFile(QFileInfo(path).fileName());
+        const int answer = dialog->exec();
+        if (alive.isNull() || dialog.isNull())
+            return;
+        const QStringList chosen = dialog->selectedFiles();
+        delete dialog;
+        if (answer != QDialog::Accepted || chosen.isEmpty())
+            return;
+        path = chosen.constFirst();
+        const std::optional<QString> failure = WriteResultsSheetPdf(sheet, path, SheetPageSizeFor(QLocale()));
+        if (!failure)
+            return;
+        QMessageBox::warning(window_, kSaveTitle,
+                             QStringLiteral("The results could not be saved as \"%1\":\n%2\n\nNothing was written "
+                                            "there. Please choose another folder or name.")
+                                 .arg(QDir::toNativeSeparators(path), *failure));
+        if (alive.isNull())
+            return;
+    }
+}
+
+void ResultsSheetMenu::printResults()
+{
+    const ResultsSheet sheet = currentSheet_();
+    const QPointer<QObject> alive(this);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Speaker placement"));
+    // A real printer brings its own paper; printing to a file takes the locale's.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setPageSize(SheetPageSizeFor(QLocale()));
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window_);
+    dialog->setObjectName(QStringLiteral("PrintResultsDialog"));
+    dialog->setWindowTitle(kPrintTitle);
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    const int answer = dialog->exec();
+    if (alive.isNull() || dialog.isNull())
+        return;
+    delete dialog;
+    if (answer != QDialog::Accepted)
+        return;
+    if (!PaintResultsSheet(sheet, printer))
+        QMessageBox::warning(window_, kPrintTitle, QStringLiteral("The results could not be printed."));
+}
+
+}  // namespace sonavista::ui

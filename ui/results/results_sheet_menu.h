@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/results/results_sheet.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace sonavista::ui {
+
+// The results window's way of taking the results along: a context menu with Copy Results,
+// Save Results as PDF... and Print Results..., each also a shortcut while the window is
+// active. Opens with the right mouse button anywhere on the window, and with the Menu key or
+// Shift+F10 from the keyboard. Every command takes the sheet as the window shows it then.
+class ResultsSheetMenu : public QObject {
+    Q_OBJECT
+
+public:
+    using SheetSource = std::function<ResultsSheet()>;
+
+    // Installs itself on `window`, which owns it; adds nothing the window shows.
+    ResultsSheetMenu(QWidget* window, SheetSource currentSheet);
+
+    // Where the save dialog starts: the user's documents folder.
+    static QString suggestedPdfPath();
+
+private:
+    void openAt(const QPoint& windowPos);
+    void openFromKeyboard();
+    void copyResults();
+    void saveResults();
+    void printResults();
+
+    QWidget* window_;
+    SheetSource currentSheet_;
+    QMenu* menu_;
+};
+
+}  // namespace sonavista::ui
