@@ -1,7 +1,7 @@
 #include "ui/results/results_sheet.h"
 
-#include "model/entry_reading.h"
 #include "model/distance_reading.h"
+#include "model/entry_reading.h"
 #include "model/numeric_text.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -1,0 +1,350 @@
+// The results window's context menu: where it opens, its names for screen readers, its
+// shortcuts, the clipboard's text and HTML, and a save into a place that cannot be written.
+
+#include "results_sheet_test_support.h"
+#include "ui/results/results_sheet_menu.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextTable>
+
+using namespace sonavista::ui;
+using namespace sonavista::ui::testing;
+
+namespace {
+
+// The clipboard's lines for worked example A, after its title line with the date.
+const QStringList kExampleALines = {
+    "Measurement\tAs typed\tInches\tFeet and inches, centimetres",
+    "0-X (Left To Right)\t144\t144\t12 ft 0 in, 366 cm",
+    "0-Z (Front to Back)\t192\t192\t16 ft 0 in, 488 cm",
+    "Your Height Standing\t70\t70\t5 ft 10 in, 178 cm",
+    "Your Height Sitting\t48\t48\t4 ft 0 in, 122 cm",
+    "Height from Floor to Ceiling\t96\t96\t8 ft 0 in, 244 cm",
+    "Result\tDescription\tInches\tFeet\tFeet and inches, centimetres",
+    "Result 1\tDistance of Rear Left/Rear Right with Respect to the wall\t40\t3.33333333333333\t3 ft 4 in, 102 cm",
+    "Result 2\tIf One or both of the Rear Speakers side walls have an opening like windows or doors, or any "
+    "obstraction the adjusted distance with respect to the wall is:\t58\t4.83333333333333\t4 ft 10 in, 147 cm",
+    "Result 3\tHeight of Front and Rear Speakers with respect to the floor\t71.3333333333333\t5.94444444444444\t5 ft "
+    "11 in, 181 cm",
+    "Result 4\tSeat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall "
+    "would be :\t64\t5.33333333333333\t5 ft 4 in, 163 cm",
+    "Result 5\tDiagonal Distance of The Front Left and Right Speakers with respect to the Seat "
+    "Position.\t128\t10.6666666666667\t10 ft 8 in, 325 cm",
+    "The Center Speaker is placed parallel to the front speakers and in the middle.",
+    "The LFE(Subwoofer) can be placed anywhere in the room, it is not directional.",
+};
+
+// The cells of every table in an HTML text, as a reader of the pasted table sees them.
+QList<QStringList> TableRows(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QList<QStringList> rows;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr)
+            continue;
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                QTextCursor cursor = table->cellAt(r, c).firstCursorPosition();
+                cursor.setPosition(table->cellAt(r, c).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << cursor.selectedText();
+            }
+            rows << cells;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+class ResultsSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void copyTakesWhatTheWindowShows_data();
+    void copyTakesWhatTheWindowShows();
+    void menuOpensWhereTheUserAsks_data();
+    void menuOpensWhereTheUserAsks();
+    void menuIsNamedForScreenReaders();
+    void shortcutsWorkAcrossTheWindow_data();
+    void shortcutsWorkAcrossTheWindow();
+    void unwritablePlaceLeavesNothingHalfWritten_data();
+    void unwritablePlaceLeavesNothingHalfWritten();
+
+private:
+    std::unique_ptr<WindowRegistry> windows_;
+    ResultsWindow* form2_ = nullptr;
+};
+
+void ResultsSheetTest::init()
+{
+    windows_ = StartProgram();
+    form2_ = ShowResultsFor(*windows_, kExampleAEntries);
+    QVERIFY(form2_ != nullptr);
+    QGuiApplication::clipboard()->clear();
+}
+
+void ResultsSheetTest::cleanup()
+{
+    windows_.reset();
+    FlushClosedWindows();
+}
+
+void ResultsSheetTest::copyTakesWhatTheWindowShows_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("newText");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("worked example A") << QString() << QString() << kExampleALines;
+
+    // An emptied entry stops the refresh at Result 3: the labels keep the texts of A, and so
+    // does the sheet.
+    QStringList emptied = kExampleALines;
+    emptied[3] = "Your Height Standing\t\t\t";
+    QTest::newRow("refresh stopped by an emptied entry") << "Text3" << "" << emptied;
+
+    // A tab would start another column and markup another cell: both stay text.
+    QStringList markup = kExampleALines;
+    markup[4] = "Your Height Sitting\t<td>4 8</td>\t\t";
+    QTest::newRow("markup and a tab in an entry") << "Text4" << "<td>4\t8</td>" << markup;
+}
+
+void ResultsSheetTest::copyTakesWhatTheWindowShows()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, newText);
+    QFETCH(QStringList, lines);
+    if (!entry.isEmpty()) {
+        // Set directly: a typed tab would move the focus.
+        Child<QLineEdit>(windows_->existingMeasurementWindow(), entry.toLatin1())->setText(newText);
+        Tick(form2_, "Timer1");
+    }
+
+    QMenu* menu = RightClick(form2_, "Label1(4)");
+    QVERIFY(menu != nullptr);
+    ChooseFromMenu(menu, "CopyResults");
+    QTRY_VERIFY(!menu->isVisible());
+
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied != nullptr);
+    const QStringList expected = QStringList{"Speaker placement\t" + QDate::currentDate().toString(Qt::ISODate)} + lines;
+    QCOMPARE(copied->text(), expected.join(u'\n') + u'\n');
+
+    // The HTML carries the same cells as tables: measurements first, then results.
+    QList<QStringList> expectedRows;
+    for (int i = 0; i < 12; ++i)
+        expectedRows << lines[i].split(u'\t');
+    QCOMPARE(TableRows(copied->html()), expectedRows);
+    QVERIFY(copied->html().contains(lines[12]));
+    QVERIFY(copied->html().contains(lines[13]));
+}
+
+void ResultsSheetTest::menuOpensWhereTheUserAsks_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("right click on a value") << "mouse" << "Label1(7)";
+    QTest::newRow("right click on a description") << "mouse" << "Label2(1)";
+    QTest::newRow("right click on the diagram") << "mouse" << "Image2";
+    QTest::newRow("right click on the surround picture") << "mouse" << "Image1";
+    QTest::newRow("right click on Test Sound") << "mouse" << "Command1";
+    QTest::newRow("right click on the clip") << "mouse" << "OLE1";
+    QTest::newRow("right click between the controls") << "mouse" << "";
+    QTest::newRow("Shift+F10") << "Shift+F10" << "Command1";
+    QTest::newRow("Menu key") << "Menu" << "Command1";
+}
+
+void ResultsSheetTest::menuOpensWhereTheUserAsks()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, where);
+    form2_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form2_));
+    QMenu* menu = ResultsMenu(form2_);
+    QVERIFY(menu != nullptr);
+    QVERIFY(!menu->isVisible());
+
+    QWidget* control = where.isEmpty() ? form2_ : Child(form2_, where.toLatin1());
+    QVERIFY(control != nullptr);
+    if (how == "mouse") {
+        // Between the controls: below the last note, left of the diagram.
+        RightClickAt(control, where.isEmpty() ? QPoint(20, form2_->height() - 3) : control->rect().center());
+    } else if (how == "Shift+F10") {
+        QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        // What the platform makes of the Menu key: a keyboard context menu request.
+        const QPoint at = control->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, control->mapToGlobal(at));
+        QApplication::sendEvent(control, &request);
+    }
+    QTRY_VERIFY(menu->isVisible());
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        entries << action->text();
+    QCOMPARE(entries, (QStringList{"&Copy Results", "&Save Results as PDF\u2026", "&Print Results\u2026"}));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+void ResultsSheetTest::menuIsNamedForScreenReaders()
+{
+    QMenu* menu = RightClick(form2_, "Image2");
+    QVERIFY(menu != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::PopupMenu);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Results"));
+    const QStringList names = {"Copy Results", "Save Results as PDF\u2026", "Print Results\u2026"};
+    const QKeySequence keys[] = {QKeySequence::Copy, QKeySequence::Save, QKeySequence::Print};
+    QCOMPARE(accessible->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* entry = accessible->child(i);
+        QCOMPARE(entry->role(), QAccessible::MenuItem);
+        QCOMPARE(entry->text(QAccessible::Name), names[i]);
+        QCOMPARE(entry->text(QAccessible::Accelerator), keys[i].toString(QKeySequence::NativeText));
+        QVERIFY(!keys[i].isEmpty());
+    }
+    menu->close();
+}
+
+void ResultsSheetTest::shortcutsWorkAcrossTheWindow_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Ctrl+C copies") << QKeySequence(QKeySequence::Copy) << "Command1" << "";
+    QTest::newRow("Ctrl+C on the diagram's window") << QKeySequence(QKeySequence::Copy) << "" << "";
+    QTest::newRow("Ctrl+S asks where to save") << QKeySequence(QKeySequence::Save) << "Command1"
+                                               << "SaveResultsDialog|QFileDialog";
+    QTest::newRow("Ctrl+P asks how to print") << QKeySequence(QKeySequence::Print) << "Command1"
+                                              << "PrintResultsDialog|QPrintDialog";
+}
+
+void ResultsSheetTest::shortcutsWorkAcrossTheWindow()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, focus);
+    QFETCH(QString, dialog);
+    form2_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form2_));
+    QWidget* target = focus.isEmpty() ? form2_ : Child(form2_, focus.toLatin1());
+    QVERIFY(target != nullptr);
+
+    ModalAnswerer answerer({[](QWidget* shown) { QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection); }});
+    QTest::keySequence(target, keys);
+    if (dialog.isEmpty()) {
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith("Speaker placement\t"));
+        QVERIFY(answerer.seen().isEmpty());
+    } else {
+        QCOMPARE(answerer.seen(), QStringList{dialog});
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+    QCOMPARE(answerer.unexpected(), 0);
+    QVERIFY(windows_->existingResultsWindow() != nullptr);
+}
+
+void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("read-only folder holding an earlier sheet") << "earlier sheet";
+    QTest::newRow("a file where the folder should be") << "file as folder";
+}
+
+void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QString folder = root.filePath("sheets");
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray earlier = "an earlier sheet, kept whole";
+    if (kind == "earlier sheet") {
+        QFile file(folder + "/Speaker placement.pdf");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    if (kind == "file as folder") {
+        QFile file(root.filePath("not a folder"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        folder = file.fileName();
+    } else {
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        if (QFileInfo(folder).isWritable()) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("this user may write into read-only folders (root): the folder cannot refuse");
+        }
+    }
+    const QString target = folder + "/Speaker placement.pdf";
+
+    QString startedIn, message, cameBackTo;
+    std::deque<ModalAnswerer::Step> steps;
+    steps.push_back([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(dialog != nullptr);
+        startedIn = dialog->selectedFiles().value(0);
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    if (kind == "earlier sheet") {
+        steps.push_back([](QWidget* shown) {
+            auto* question = qobject_cast<QMessageBox*>(shown);
+            QVERIFY(question != nullptr && question->button(QMessageBox::Yes) != nullptr);
+            question->button(QMessageBox::Yes)->click();
+        });
+    }
+    steps.push_back([&](QWidget* shown) {
+        auto* warning = qobject_cast<QMessageBox*>(shown);
+        QVERIFY(warning != nullptr);
+        message = warning->text();
+        warning->button(QMessageBox::Ok)->click();
+    });
+    steps.push_back([&](QWidget* shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(shown);
+        QVERIFY(dialog != nullptr);
+        cameBackTo = dialog->selectedFiles().value(0);
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    ModalAnswerer answerer(std::move(steps));
+
+    QMenu* menu = RightClick(form2_, "Image2");
+    QVERIFY(menu != nullptr);
+    ChooseFromMenu(menu, "SaveResultsAsPdf");
+    QTRY_VERIFY(answerer.finished());
+    QCOMPARE(answerer.unexpected(), 0);
+
+    QCOMPARE(startedIn, ResultsSheetMenu::suggestedPdfPath());
+    QVERIFY2(message.contains(QDir::toNativeSeparators(target)) && message.contains("Nothing was written"),
+             qPrintable(message));
+    QCOMPARE(QFileInfo(cameBackTo).fileName(), QStringLiteral("Speaker placement.pdf"));
+    // Nothing new in the folder: no sheet, no temporary file left behind.
+    if (kind == "earlier sheet") {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+        if (kind == "read-only")
+            QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The program goes on: the window still refreshes.
+    QVERIFY(windows_->existingResultsWindow() == form2_);
+    Tick(form2_, "Timer1");
+    QCOMPARE(Caption(form2_, "Label1(8)"), QStringLiteral("128"));
+}
+
+SONAVISTA_UI_TEST_MAIN(ResultsSheetTest)
+#include "results_sheet_test.moc"
