@@ -58,8 +58,10 @@ void BM_ClickToFinishedPdf(benchmark::State& state)
             state.SkipWithError("the sheet could not be written");
     }
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(path).size());
-    if (const char* keep = std::getenv("KEEP_SHEET"))
+    if (const char* keep = std::getenv("KEEP_SHEET")) {
+        QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(path, QString::fromLocal8Bit(keep));
+    }
 }
 BENCHMARK(BM_ClickToFinishedPdf)->Unit(benchmark::kMillisecond);
 

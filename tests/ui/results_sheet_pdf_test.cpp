@@ -27,9 +27,9 @@ QString Run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// As a PDF viewer's search sees the text: ligatures as their letters, any run of spaces
-// and line breaks as one space.
-QString Searchable(const QString& text) { return text.normalized(QString::NormalizationForm_KC).simplified(); }
+// Any run of spaces and line breaks as one space. Letters stay as they are: a ligature glyph
+// ("fl" for "floor") would be a search that fails in some viewers.
+QString Searchable(const QString& text) { return text.simplified(); }
 
 }  // namespace
 

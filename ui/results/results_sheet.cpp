@@ -5,6 +5,7 @@
 #include "model/numeric_text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -14,6 +15,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QWidget>
 
 #include <algorithm>
@@ -136,6 +139,9 @@ QFont SheetFont(int points)
     QFont font;
     font.setPixelSize(points);
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Without shaping "floor" stays five letters that a search of the PDF finds, not an "fl"
+    // ligature glyph; the sheet's texts are Latin, which needs no shaping.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -146,6 +152,39 @@ void PrepareDocument(QTextDocument& document, const QString& html, double widthP
     document.setDefaultFont(SheetFont(kBodyPoints));
     document.setHtml(html);
     document.setTextWidth(widthPoints);
+}
+
+// Left to itself the layout gives the spare width to the columns of numbers, which never
+// break, and squeezes the descriptions. So each other column of the results gets just what
+// its widest text needs, and the descriptions the rest.
+constexpr double kCellPaddingPoints = 3;   // as the tables' cellpadding
+constexpr double kCellSlackPoints = 4;     // borders and rounding
+
+void FitResultsColumns(QTextDocument& document, const ResultsSheet& sheet)
+{
+    const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+    QTextTable* table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.constLast());
+    if (table == nullptr || table->columns() != 5)
+        return;
+    QFont bold = SheetFont(kBodyPoints);
+    bold.setBold(true);
+    const QFontMetricsF headings(bold);
+    const QFontMetricsF body(SheetFont(kBodyPoints));
+    const auto fit = [&](const QString& heading, auto textOf) {
+        double widest = headings.horizontalAdvance(heading);
+        for (std::size_t n = 0; n < sheet.results.size(); ++n)
+            widest = std::max(widest, body.horizontalAdvance(textOf(n)));
+        return QTextLength(QTextLength::FixedLength, widest + 2 * kCellPaddingPoints + kCellSlackPoints);
+    };
+    QList<QTextLength> widths(table->columns());
+    widths[0] = fit(QStringLiteral("Result"), [](std::size_t n) { return QStringLiteral("Result %1").arg(n + 1); });
+    widths[2] = fit(QStringLiteral("Inches"), [&](std::size_t n) { return sheet.results[n].inches; });
+    widths[3] = fit(QStringLiteral("Feet"), [&](std::size_t n) { return sheet.results[n].feet; });
+    // Its heading wraps over two lines.
+    widths[4] = fit(QStringLiteral("centimetres"), [&](std::size_t n) { return sheet.results[n].reading; });
+    QTextTableFormat format = table->format();
+    format.setColumnWidthConstraints(widths);
+    table->setFormat(format);
 }
 
 }  // namespace
@@ -244,6 +283,7 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
                         MeasurementsTable(sheet, true) + QStringLiteral("<p></p>") +
                         ResultsTable(sheet, true),
                     page.width());
+    FitResultsColumns(tables, sheet);
 
     const QSizeF diagramSize(kDiagramWidthPoints, kDiagramWidthPoints * kDiagramAspect);
     QTextDocument notes;
