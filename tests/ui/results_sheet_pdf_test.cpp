@@ -58,17 +58,27 @@ void ResultsSheetPdfTest::savedSheetReadsBack_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("standingRetyped");  // after Configure; empty: left alone
     QTest::newRow("A, US letter") << QStringList{"144", "192", "70", "48", "96"} << "en_US" << "letter"
                                   << QStringList{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
-                                                 "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"};
+                                                 "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"}
+                                  << QString();
     QTest::newRow("B, A4") << QStringList{"251", "209", "68", "45", "97"} << "de_DE" << "A4"
                            << QStringList{"31.2307989613622", "2.60256658011351", "45.2846584939752", "3.77372154116459",
                                           "70", "5.83333333333333", "188.538402077276", "15.7115335064397",
-                                          "20.461597922724", "1.705133160227"};
+                                          "20.461597922724", "1.705133160227"}
+                           << QString();
     QTest::newRow("C, A4") << QStringList{"60", "200", "70", "48", "96"} << "en_GB" << "A4"
                            << QStringList{"83.5224520712844", "6.9602043392737", "121.107555503362", "10.0922962919469",
                                           "71.3333333333333", "5.94444444444444", "-107.044904142569",
-                                          "-8.92040867854742", "307.044904142569", "25.5870753452141"};
+                                          "-8.92040867854742", "307.044904142569", "25.5870753452141"}
+                           << QString();
+    // Pasted nonsense in an entry stops the refresh; the sheet still fits on its one page.
+    QTest::newRow("A, a very long entry") << QStringList{"144", "192", "70", "48", "96"} << "en_US" << "letter"
+                                          << QStringList{"40", "3.33333333333333", "58", "4.83333333333333",
+                                                         "71.3333333333333", "5.94444444444444", "64",
+                                                         "5.33333333333333", "128", "10.6666666666667"}
+                                          << QString("seventy inches or so ").repeated(150);
 }
 
 void ResultsSheetPdfTest::savedSheetReadsBack()
@@ -77,9 +87,15 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     QFETCH(QString, locale);
     QFETCH(QString, paper);
     QFETCH(QStringList, shown);
+    QFETCH(QString, standingRetyped);
     QLocale::setDefault(QLocale(locale));
     windows_ = StartProgram();
     ResultsWindow* form2 = ShowResultsFor(*windows_, entries);
+    if (!standingRetyped.isEmpty()) {
+        Child<QLineEdit>(windows_->existingMeasurementWindow(), "Text3")->setText(standingRetyped);
+        Tick(form2, "Timer1");
+        entries[2] = standingRetyped.simplified();
+    }
     for (int k = 0; k < 10; ++k)
         QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1()), shown[k]);
 
@@ -103,8 +119,10 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     const QString text = Searchable(Run("pdftotext", {"-raw", path, "-"}));
     QStringList missing;
     QStringList expected = {"Speaker placement"};
-    for (const QString& entry : entries)
-        expected << entry;
+    for (const QString& entry : entries) {
+        if (entry.size() < 20)
+            expected << entry;
+    }
     expected << shown;
     for (const QString& piece : expected) {
         // Whole cells: "40" must not pass for the "40" inside another number.
@@ -115,6 +133,8 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     // the next: compared without the white space, every character must be there in order.
     QString textWithoutSpaces = text;
     textWithoutSpaces.remove(u' ');
+    if (!standingRetyped.isEmpty() && !textWithoutSpaces.contains(QString(standingRetyped).remove(u' ')))
+        missing << "the long entry";
     for (int k = 0; k < 7; ++k) {
         QString description = Searchable(Caption(form2, QStringLiteral("Label2(%1)").arg(k).toLatin1()));
         if (!textWithoutSpaces.contains(description.remove(u' ')))
