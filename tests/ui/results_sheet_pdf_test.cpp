@@ -4,7 +4,9 @@
 
 #include "results_sheet_test_support.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +42,7 @@ private slots:
     void cleanup();
     void savedSheetReadsBack_data();
     void savedSheetReadsBack();
+    void printedToAFileReadsBack();
 
 private:
     std::unique_ptr<WindowRegistry> windows_;
@@ -148,6 +151,38 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     for (const QString& font : fonts)
         QVERIFY2(QRegularExpression("\\s(yes)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$").match(font).hasMatch(),
                  qPrintable(font));
+}
+
+// Print Results... through the print dialog, choosing its "print to file" printer.
+void ResultsSheetPdfTest::printedToAFileReadsBack()
+{
+    windows_ = StartProgram();
+    ResultsWindow* form2 = ShowResultsFor(*windows_, kExampleAEntries);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("printed.pdf");
+    QString printers;
+    ModalAnswerer answerer({[&](QWidget* dialog) {
+        auto* choice = dialog->findChild<QComboBox*>("printers");
+        auto* file = dialog->findChild<QLineEdit*>("filename");
+        if (choice != nullptr) {
+            for (int i = 0; i < choice->count(); ++i)
+                printers += choice->itemText(i) + u';';
+            choice->setCurrentIndex(choice->count() - 1);
+        }
+        if (file != nullptr)
+            file->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    }});
+    QMenu* menu = RightClick(form2, "Label2(3)");
+    QVERIFY(menu != nullptr);
+    ChooseFromMenu(menu, "PrintResults");
+    QTRY_VERIFY(answerer.finished());
+    QTRY_VERIFY2(QFileInfo::exists(path), qPrintable(printers));
+    QCOMPARE(answerer.unexpected(), 0);
+    const QString text = Searchable(Run("pdftotext", {"-raw", path, "-"}));
+    for (const char* piece : {"Speaker placement", " 40 3.33333333333333 ", " 128 10.6666666666667 "})
+        QVERIFY2(text.contains(QLatin1String(piece)), qPrintable(text));
+    QVERIFY(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
 }
 
 int main(int argc, char* argv[])
