@@ -138,7 +138,8 @@ void ResultsSheetTest::copyTakesWhatTheWindowShows()
 
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied != nullptr);
-    const QStringList expected = QStringList{"Speaker placement\t" + QDate::currentDate().toString(Qt::ISODate)} + lines;
+    const QString title = "Speaker placement\t" + QDate::currentDate().toString(Qt::ISODate);
+    const QStringList expected = QStringList{title} + lines;
     QCOMPARE(copied->text(), expected.join(u'\n') + u'\n');
 
     // The HTML carries the same cells as tables: measurements first, then results.

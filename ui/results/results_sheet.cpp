@@ -4,7 +4,6 @@
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +26,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Speaker placement");
 const QString kReadingHeading = QStringLiteral("Feet and inches, centimetres");
+constexpr int kCellPaddingPoints = 3;
+constexpr int kResultColumns = 5;
 
 // The measurement window's names for its entries.
 const char* const kMeasurementNames[ResultsSheet::kMeasurementCount] = {
@@ -86,8 +87,9 @@ QString HtmlRow(std::initializer_list<QString> cells, const char* tag, const cha
 QString TableStart(const QString& width)
 {
     const QString widthAttribute = width.isEmpty() ? QString() : QStringLiteral(" width=\"%1\"").arg(width);
-    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"%1 "
+    return QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\"%2 "
                           "style=\"border-collapse: collapse; border-color: #808080;\">\n")
+        .arg(kCellPaddingPoints)
         .arg(widthAttribute);
 }
 
@@ -95,7 +97,8 @@ QString TableStart(const QString& width)
 QString MeasurementsTable(const ResultsSheet& sheet, bool onPage)
 {
     QString html = TableStart(onPage ? QStringLiteral("100%") : QString());
-    html += HtmlRow({QStringLiteral("Measurement"), QStringLiteral("As typed"), QStringLiteral("Inches"), kReadingHeading},
+    html += HtmlRow({QStringLiteral("Measurement"), QStringLiteral("As typed"), QStringLiteral("Inches"),
+                     kReadingHeading},
                     "th", "nnnn");
     for (const SheetMeasurement& m : sheet.measurements)
         html += HtmlRow({m.name, m.typed, m.inches, m.reading}, "td", "wwnn");
@@ -110,7 +113,8 @@ QString ResultsTable(const ResultsSheet& sheet, bool onPage)
                     "th", "nwnnw");
     for (std::size_t n = 0; n < sheet.results.size(); ++n) {
         const SheetResult& r = sheet.results[n];
-        html += HtmlRow({QStringLiteral("Result %1").arg(n + 1), r.description, r.inches, r.feet, r.reading}, "td", "nwnnn");
+        html += HtmlRow({QStringLiteral("Result %1").arg(n + 1), r.description, r.inches, r.feet, r.reading}, "td",
+                        "nwnnn");
     }
     return html + QStringLiteral("</table>\n");
 }
@@ -157,14 +161,13 @@ void PrepareDocument(QTextDocument& document, const QString& html, double widthP
 // Left to itself the layout gives the spare width to the columns of numbers, which never
 // break, and squeezes the descriptions. So each other column of the results gets just what
 // its widest text needs, and the descriptions the rest.
-constexpr double kCellPaddingPoints = 3;   // as the tables' cellpadding
-constexpr double kCellSlackPoints = 4;     // borders and rounding
+constexpr double kCellSlackPoints = 4;  // borders and rounding
 
 void FitResultsColumns(QTextDocument& document, const ResultsSheet& sheet)
 {
     const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
     QTextTable* table = frames.isEmpty() ? nullptr : qobject_cast<QTextTable*>(frames.constLast());
-    if (table == nullptr || table->columns() != 5)
+    if (table == nullptr || table->columns() != kResultColumns)
         return;
     QFont bold = SheetFont(kBodyPoints);
     bold.setBold(true);
@@ -324,7 +327,8 @@ std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QSt
     }
     if (!painted) {
         file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the page could not be drawn");
+        return file.error() != QFileDevice::NoError ? file.errorString()
+                                                    : QStringLiteral("the page could not be drawn");
     }
     if (!file.commit())
         return file.errorString();
