@@ -4,6 +4,9 @@
 #include "results_sheet_test_support.h"
 #include "ui/results/results_sheet_menu.h"
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextTable>
+
+#include <optional>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
@@ -255,6 +260,40 @@ void ResultsSheetTest::shortcutsWorkAcrossTheWindow()
     QVERIFY(windows_->existingResultsWindow() != nullptr);
 }
 
+namespace {
+
+constexpr QFile::Permissions kReadAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+// Root may write into a read-only folder. While this lives, this thread meets files with the
+// rights of an ordinary user (nobody's), so the folder refuses the save as it refuses a user.
+class FileRightsOfAnOrdinaryUser {
+public:
+    FileRightsOfAnOrdinaryUser()
+    {
+        if (::geteuid() != 0)
+            return;
+        ::setfsgid(kNobody);
+        ::setfsuid(kNobody);
+        dropped_ = true;
+    }
+    ~FileRightsOfAnOrdinaryUser()
+    {
+        if (!dropped_)
+            return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+    }
+    FileRightsOfAnOrdinaryUser(const FileRightsOfAnOrdinaryUser&) = delete;
+    FileRightsOfAnOrdinaryUser& operator=(const FileRightsOfAnOrdinaryUser&) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool dropped_ = false;
+};
+
+}  // namespace
+
 void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten_data()
 {
     QTest::addColumn<QString>("kind");
@@ -281,12 +320,12 @@ void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten()
         QVERIFY(file.open(QIODevice::WriteOnly));
         folder = file.fileName();
     } else {
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        if (QFileInfo(folder).isWritable()) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("this user may write into read-only folders (root): the folder cannot refuse");
-        }
+        QVERIFY(QFile::setPermissions(folder, kReadAndEnter));
     }
+    // Others may look into the temporary folder, so that an ordinary user's rights see it too.
+    QVERIFY(QFile::setPermissions(root.path(), QFile::WriteOwner | kReadAndEnter));
+    std::optional<FileRightsOfAnOrdinaryUser> ordinaryRights;
+    ordinaryRights.emplace();
     const QString target = folder + "/Speaker placement.pdf";
 
     QString startedIn, message, cameBackTo;
@@ -340,6 +379,7 @@ void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten()
         if (kind == "read-only")
             QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
+    ordinaryRights.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The program goes on: the window still refreshes.
     QVERIFY(windows_->existingResultsWindow() == form2_);
