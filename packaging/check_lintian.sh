@@ -1,0 +1,24 @@
+#!/bin/sh
+# Runs lintian on the Debian package that the packaging.deb test built, the way a
+# distribution's archive would: any error or warning fails, informational tags are shown.
+# Exits 77 (skipped) only where lintian is not installed; tools/setup installs it.
+# usage: check_lintian.sh FOLDER_WITH_THE_DEB
+set -eu
+
+if ! command -v lintian >/dev/null; then
+    echo "SKIP: lintian is not installed (tools/setup installs it)"
+    exit 77
+fi
+
+architecture=$(dpkg --print-architecture)
+deb="$1/sonavista_1.00_${architecture}.deb"
+if [ ! -f "$deb" ]; then
+    echo "no $deb: the packaging.deb test builds it"
+    exit 1
+fi
+
+lintian --version
+# --fail-on makes warnings fail as well as errors; overrides that the package ships are
+# listed with their reasons by --show-overrides.
+lintian --fail-on error,warning --display-info --show-overrides --tag-display-limit 0 "$deb"
+echo "lintian: no error and no warning on $(basename "$deb")"
