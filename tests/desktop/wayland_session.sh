@@ -1,0 +1,302 @@
+#!/usr/bin/env bash
+# The program in a Wayland session, met the way a user meets it: weston 10 (Debian 12's
+# reference compositor) with XWayland, nested in a private Xvfb through weston's X11 backend,
+# so that xdotool clicks and types into weston's window as a user would into the screen.
+# (Weston's headless backend has no seat: nothing could type there.)
+#
+# The program runs once for each way it can reach the screen:
+#   default  the platform left to Qt, in a session that offers both Wayland and XWayland,
+#            as a desktop's launcher starts it (with qt6-wayland installed, Qt takes Wayland);
+#   xcb      QT_QPA_PLATFORM=xcb: through XWayland.
+# Each run looks for the three windows on the screen (each is painted black from edge to
+# edge, so screen_areas finds its client rectangle), types the five measurements into the
+# entries and clicks Configure, then closes the results window and the measurement window
+# with their title bars' close buttons and waits for the program to end. It prints what it
+# saw: the Qt platform plugin that was loaded, where each window came up and whether it was
+# centred, whether typed keys reached the entries, and how the program ended.
+#
+# Passes when the default run starts, shows all three windows, takes the typed entries and
+# ends with status 0 once both windows are closed, and the XWayland run starts, shows all
+# three windows and ends the same way. Whether keys reach the XWayland windows and where the
+# windows come up are reported, not required: they are the compositor's choice.
+#
+# usage: wayland_session.sh SONAVISTA SCREEN_AREAS [SCREENSHOT_DIR]
+# Exits 77 (skipped) when weston, Xwayland, Xvfb, xdotool or Qt's Wayland plugin is missing.
+set -euo pipefail
+
+readonly SCREEN_WIDTH_PX=1280
+readonly SCREEN_HEIGHT_PX=1024
+# Client sizes of the three windows at 15 twips to the pixel.
+readonly SPLASH_SIZE="492x283"
+readonly MEASUREMENT_SIZE="449x541"
+readonly RESULTS_SIZE="734x444"
+# Places in the measurement window's client area, in pixels: the entry fields' centres
+# (Left 3480 twips, width 1575; rows 480 twips apart from Top 5040, height 375), a strip
+# inside the first entry's frame where typed digits show, and the Configure button's centre.
+readonly ENTRY_CENTRE_X_PX=284
+readonly ENTRY_CENTRE_YS_PX=(348 380 412 444 476)
+readonly FIRST_ENTRY_TEXT_STRIP="237,340,95,17"
+readonly CONFIGURE_CENTRE_X_PX=324
+readonly CONFIGURE_CENTRE_Y_PX=272
+readonly ENTRY_VALUES=(144 192 70 48 96)
+# "0" leaves under 20 dark pixels in the entry and "144" some 60; the caret adds about 13.
+readonly TYPED_INK_GAIN_MIN_PX=25
+# Both weston's frames for X11 windows and Qt's own Wayland title bar put the close button
+# 14 pixels in from the client area's right edge and 14 above its top.
+readonly CLOSE_BUTTON_FROM_RIGHT_PX=14
+readonly CLOSE_BUTTON_ABOVE_TOP_PX=14
+# Generous waits: the machine may be busy; the splash stays 5 s.
+readonly WINDOW_WAIT_S=30
+readonly END_WAIT_S=15
+
+if [[ "${1:-}" != "--inside-xvfb" ]]; then
+    if (($# < 2)); then
+        echo "usage: $0 SONAVISTA SCREEN_AREAS [SCREENSHOT_DIR]" >&2
+        exit 2
+    fi
+    for tool in xvfb-run Xvfb xauth weston Xwayland xdotool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (tools/setup installs it)"
+            exit 77
+        fi
+    done
+    plugin_dir=$("$2" --platform-plugin-dir)
+    if [[ ! -e "$plugin_dir/libqwayland-generic.so" ]]; then
+        echo "SKIP: Qt's Wayland platform plugin is not in $plugin_dir (tools/setup installs qt6-wayland)"
+        exit 77
+    fi
+    exec xvfb-run -a -s "-screen 0 ${SCREEN_WIDTH_PX}x${SCREEN_HEIGHT_PX}x24 -nolisten tcp" "$0" --inside-xvfb "$@"
+fi
+shift
+readonly SONAVISTA="$1" SCREEN_AREAS="$2"
+readonly SCREENSHOT_DIR="${3:-}"
+readonly OUTER_DISPLAY="$DISPLAY"
+
+work=$(mktemp -d)
+weston_pid=""
+program_pid=""
+# shellcheck disable=SC2317  # reached through the EXIT trap
+cleanup() {
+    for pid in "$program_pid" "$weston_pid"; do
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- The compositor ------------------------------------------------------------------------
+runtime_dir="$work/runtime"
+mkdir -m 700 "$runtime_dir"
+readonly WAYLAND_SOCKET="wayland-sonavista"
+# A plain background and no panel: only the program's windows are black. No on-screen
+# keyboard: a desktop with a real keyboard shows none.
+cat >"$work/weston.ini" <<'INI'
+[core]
+xwayland=true
+[shell]
+background-color=0xff305070
+panel-position=none
+[input-method]
+path=
+INI
+# The pixman renderer spares the busy machine a software OpenGL.
+XDG_RUNTIME_DIR="$runtime_dir" weston --backend=x11-backend.so --use-pixman \
+    --width="$SCREEN_WIDTH_PX" --height="$SCREEN_HEIGHT_PX" --socket="$WAYLAND_SOCKET" --xwayland \
+    --config="$work/weston.ini" --log="$work/weston.log" >/dev/null 2>&1 &
+weston_pid=$!
+xwayland_display=""
+for ((tenth = 0; tenth < WINDOW_WAIT_S * 10; tenth++)); do
+    xwayland_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null | head -n 1 || true)
+    [[ -S "$runtime_dir/$WAYLAND_SOCKET" && -n "$xwayland_display" ]] && break
+    kill -0 "$weston_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [[ -z "$xwayland_display" ]]; then
+    echo "FAIL: weston did not come up with XWayland; its log:"
+    cat "$work/weston.log"
+    exit 1
+fi
+echo "weston $(weston --version | cut -d' ' -f2) on Xvfb $OUTER_DISPLAY (${SCREEN_WIDTH_PX}x${SCREEN_HEIGHT_PX}), Wayland socket $WAYLAND_SOCKET, XWayland $xwayland_display"
+
+# --- Looking at the screen and acting on it -------------------------------------------------
+# Weston's X11 output repaints when its window sees input; a nudge of the pointer in the
+# corner, away from every window, makes the screen show what the compositor holds.
+nudge=0
+look() {
+    nudge=$((1 - nudge))
+    DISPLAY="$OUTER_DISPLAY" xdotool mousemove $((SCREEN_WIDTH_PX - 1 - nudge)) $((SCREEN_HEIGHT_PX - 1))
+    sleep 0.2
+    DISPLAY="$OUTER_DISPLAY" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime_dir" "$SCREEN_AREAS" "$@" 2>/dev/null
+}
+
+# The lines of screen_areas that show a window of the given client size. A frame that the
+# compositor or the window draws in black around the client area adds a few pixels.
+readonly FRAME_SLACK_PX=6
+areas_of_size() {
+    local width=${1%x*} height=${1#*x}
+    awk -v w="$width" -v h="$height" -v slack="$FRAME_SLACK_PX" \
+        '$1 == "area" && $4 >= w && $4 <= w + slack && $5 >= h && $5 <= h + slack'
+}
+
+# Prints "X Y WIDTH HEIGHT" of the black area of a window of the given client size, waiting
+# up to WINDOW_WAIT_S for it to come on the screen.
+wait_for_area() {
+    local size="$1" deadline=$((SECONDS + WINDOW_WAIT_S)) found
+    while ((SECONDS < deadline)); do
+        found=$(look | areas_of_size "$size" | awk '{ print $2, $3, $4, $5; exit }')
+        if [[ -n "$found" ]]; then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || return 1
+    done
+    return 1
+}
+
+# Waits until no area of the given size is on the screen.
+wait_for_area_gone() {
+    local deadline=$((SECONDS + WINDOW_WAIT_S))
+    while ((SECONDS < deadline)); do
+        [[ -z "$(look | areas_of_size "$1")" ]] && return 0
+    done
+    return 1
+}
+
+# Says where an area "X Y WIDTH HEIGHT" lies and whether its middle is the screen's.
+readonly CENTRED_WITHIN_PX=2
+placement() {
+    local x="$1" y="$2" width="$3" height="$4"
+    local off_x=$((2 * x + width - SCREEN_WIDTH_PX)) off_y=$((2 * y + height - SCREEN_HEIGHT_PX))
+    local where="${width}x${height} at $x,$y"
+    if ((off_x <= 2 * CENTRED_WITHIN_PX && -off_x <= 2 * CENTRED_WITHIN_PX &&
+        off_y <= 2 * CENTRED_WITHIN_PX && -off_y <= 2 * CENTRED_WITHIN_PX)); then
+        echo "$where, centred"
+    else
+        echo "$where, not centred (its middle is $((off_x / 2)),$((off_y / 2)) px off the screen's)"
+    fi
+}
+
+click() { DISPLAY="$OUTER_DISPLAY" xdotool mousemove --sync "$1" "$2" click 1; }
+keys() { DISPLAY="$OUTER_DISPLAY" xdotool "$@"; }
+
+screenshot() {
+    [[ -n "$SCREENSHOT_DIR" ]] && look --save "$SCREENSHOT_DIR/$1.png" >/dev/null
+    return 0
+}
+
+ink_in_first_entry() {
+    local x="$1" y="$2" strip
+    IFS=, read -ra strip <<<"$FIRST_ENTRY_TEXT_STRIP"
+    look --ink "$((x + strip[0])),$((y + strip[1])),${strip[2]},${strip[3]}" | awk '$1 == "ink" { print $3 }'
+}
+
+# --- One run of the program -------------------------------------------------------------------
+failures=0
+summary=()
+
+# run_case NAME REQUIRE_KEYS EXPECTED_PLUGIN [VAR=VALUE]...
+run_case() {
+    local name="$1" require_keys="$2" expected_plugin="$3"
+    shift 3
+    local verdict="ok" problems=() width
+    echo
+    echo "== $name: $*"
+    env -u QT_QPA_PLATFORM -u XAUTHORITY XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY="$WAYLAND_SOCKET" \
+        DISPLAY="$xwayland_display" XDG_SESSION_TYPE=wayland "$@" "$SONAVISTA" >"$work/$name.log" 2>&1 &
+    program_pid=$!
+
+    local splash_at="" measurement_at="" results_at="" plugin="none"
+    if splash_at=$(wait_for_area "$SPLASH_SIZE"); then
+        # shellcheck disable=SC2086
+        echo "splash: $(placement $splash_at)"
+        screenshot "$name-splash"
+    else
+        problems+=("no splash window")
+    fi
+    plugin=$(grep -o 'platforms/libq[a-z-]*\.so' "/proc/$program_pid/maps" 2>/dev/null | head -n 1 || true)
+    plugin=${plugin#platforms/libq}
+    plugin=${plugin%.so}
+    echo "Qt platform plugin: ${plugin:-none}"
+    [[ "$plugin" == "$expected_plugin"* ]] || problems+=("platform ${plugin:-none}, not $expected_plugin")
+
+    if measurement_at=$(wait_for_area "$MEASUREMENT_SIZE"); then
+        # shellcheck disable=SC2086
+        echo "measurement window: $(placement $measurement_at)"
+        if [[ -n "$splash_at" ]] && ! wait_for_area_gone "$SPLASH_SIZE"; then
+            problems+=("the splash window stayed beside the measurement window")
+        fi
+        local mx my
+        read -r mx my _ <<<"$measurement_at"
+        # Looked at while no entry has the keyboard, before typing and after.
+        local ink_before ink_after
+        ink_before=$(ink_in_first_entry "$mx" "$my")
+        local i
+        for i in "${!ENTRY_VALUES[@]}"; do
+            click $((mx + ENTRY_CENTRE_X_PX)) $((my + ENTRY_CENTRE_YS_PX[i]))
+            keys key ctrl+a
+            keys type --delay 40 "${ENTRY_VALUES[i]}"
+        done
+        sleep 0.5
+        ink_after=$(ink_in_first_entry "$mx" "$my")
+        if ((ink_after >= ink_before + TYPED_INK_GAIN_MIN_PX)); then
+            echo "keys: reach the entries (dark pixels in the first entry: $ink_before before typing, $ink_after after)"
+        else
+            echo "keys: do NOT reach the entries (dark pixels in the first entry: $ink_before before typing, $ink_after after)"
+            [[ "$require_keys" == yes ]] && problems+=("typed keys did not reach the entries")
+        fi
+        screenshot "$name-measurement"
+        click $((mx + CONFIGURE_CENTRE_X_PX)) $((my + CONFIGURE_CENTRE_Y_PX))
+        if results_at=$(wait_for_area "$RESULTS_SIZE"); then
+            # shellcheck disable=SC2086
+            echo "results window after Configure: $(placement $results_at)"
+            screenshot "$name-results"
+            local rx ry
+            read -r rx ry width _ <<<"$results_at"
+            click $((rx + width - CLOSE_BUTTON_FROM_RIGHT_PX)) $((ry - CLOSE_BUTTON_ABOVE_TOP_PX))
+            if wait_for_area_gone "$RESULTS_SIZE"; then
+                echo "results window: closed by its close button"
+            else
+                problems+=("the results window's close button did not close it")
+            fi
+        else
+            problems+=("no results window after Configure")
+        fi
+        read -r _ _ width _ <<<"$measurement_at"
+        click $((mx + width - CLOSE_BUTTON_FROM_RIGHT_PX)) $((my - CLOSE_BUTTON_ABOVE_TOP_PX))
+    else
+        problems+=("no measurement window")
+    fi
+
+    local waited=0 status
+    while kill -0 "$program_pid" 2>/dev/null && ((waited < END_WAIT_S * 10)); do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    if kill -0 "$program_pid" 2>/dev/null; then
+        problems+=("still running ${END_WAIT_S} s after both windows were closed")
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    else
+        status=0
+        wait "$program_pid" || status=$?
+        echo "end: the program ended with status $status once both windows were closed"
+        ((status == 0)) || problems+=("exit status $status")
+    fi
+    program_pid=""
+    if ((${#problems[@]})); then
+        verdict="FAIL: $(printf '%s; ' "${problems[@]}")"
+        failures=$((failures + 1))
+        echo "program output:"
+        sed 's/^/  /' "$work/$name.log"
+    fi
+    echo "-> $verdict"
+    summary+=("$(printf '%-8s %s' "$name" "$verdict")")
+}
+
+run_case default yes wayland
+run_case xcb no xcb QT_QPA_PLATFORM=xcb
+
+echo
+echo "Summary:"
+printf '  %s\n' "${summary[@]}"
+((failures == 0))
