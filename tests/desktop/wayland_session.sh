@@ -71,6 +71,8 @@ shift
 readonly SONAVISTA="$1" SCREEN_AREAS="$2"
 readonly SCREENSHOT_DIR="${3:-}"
 readonly OUTER_DISPLAY="$DISPLAY"
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly HERE
 
 work=$(mktemp -d)
 weston_pid=""
@@ -83,6 +85,23 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# --- Under the sanitizers ----------------------------------------------------------------
+# A sanitizer build of the program reports at exit what Qt's Wayland client keeps until then;
+# qt_wayland_lsan.supp names it, beside the suppressions the caller gave. Programs built
+# without the sanitizers ignore both variables.
+suppressions="$work/lsan.supp"
+cp "$HERE/qt_wayland_lsan.supp" "$suppressions"
+lsan_options="${LSAN_OPTIONS:-}"
+if [[ "$lsan_options" =~ (^|:)suppressions=([^:]*) ]]; then
+    given="${BASH_REMATCH[2]}"
+    cat "$given" >>"$suppressions"
+    lsan_options="${lsan_options/suppressions=$given/suppressions=$suppressions}"
+else
+    lsan_options="${lsan_options:+$lsan_options:}suppressions=$suppressions"
+fi
+readonly PROGRAM_LSAN_OPTIONS="$lsan_options"
+readonly PROGRAM_ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 
 # --- The compositor ------------------------------------------------------------------------
 runtime_dir="$work/runtime"
@@ -202,7 +221,9 @@ run_case() {
     echo
     echo "== $name: $*"
     env -u QT_QPA_PLATFORM -u XAUTHORITY XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY="$WAYLAND_SOCKET" \
-        DISPLAY="$xwayland_display" XDG_SESSION_TYPE=wayland "$@" "$SONAVISTA" >"$work/$name.log" 2>&1 &
+        DISPLAY="$xwayland_display" XDG_SESSION_TYPE=wayland \
+        LSAN_OPTIONS="$PROGRAM_LSAN_OPTIONS" ASAN_OPTIONS="$PROGRAM_ASAN_OPTIONS" \
+        "$@" "$SONAVISTA" >"$work/$name.log" 2>&1 &
     program_pid=$!
 
     local splash_at="" measurement_at="" results_at="" plugin="none"
