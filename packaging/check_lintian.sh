@@ -2,7 +2,7 @@
 # Runs lintian on the Debian package that the packaging.deb test built, the way a
 # distribution's archive would: any error or warning fails, informational tags are shown.
 # Exits 77 (skipped) only where lintian is not installed; tools/setup installs it.
-# usage: check_lintian.sh FOLDER_WITH_THE_DEB
+# usage: check_lintian.sh FOLDER_WITH_THE_DEB VERSION
 set -eu
 
 if ! command -v lintian >/dev/null; then
@@ -11,7 +11,7 @@ if ! command -v lintian >/dev/null; then
 fi
 
 architecture=$(dpkg --print-architecture)
-deb="$1/sonavista_1.00_${architecture}.deb"
+deb="$1/sonavista_$2_${architecture}.deb"
 if [ ! -f "$deb" ]; then
     echo "no $deb: the packaging.deb test builds it"
     exit 1
