@@ -39,8 +39,10 @@ readonly FIRST_ENTRY_TEXT_STRIP="237,340,95,17"
 readonly CONFIGURE_CENTRE_X_PX=324
 readonly CONFIGURE_CENTRE_Y_PX=272
 readonly ENTRY_VALUES=(144 192 70 48 96)
-# "0" leaves under 20 dark pixels in the entry and "144" some 60; the caret adds about 13.
-readonly TYPED_INK_GAIN_MIN_PX=25
+# An unselected "0" leaves under 20 dark pixels in the entry and "144" some 60; the caret adds
+# about 13. Before typing, the first entry's "0" is selected (dark highlight), so only the ink
+# after typing, with the keyboard gone to the last entry, tells whether keys arrived.
+readonly TYPED_INK_MIN_PX=45
 # Both weston's frames for X11 windows and Qt's own Wayland title bar put the close button
 # 14 pixels in from the client area's right edge and 14 above its top.
 readonly CLOSE_BUTTON_FROM_RIGHT_PX=14
@@ -248,7 +250,7 @@ run_case() {
         fi
         local mx my
         read -r mx my _ <<<"$measurement_at"
-        # Looked at while no entry has the keyboard, before typing and after.
+        # Looked at before typing, and after it while the first entry no longer has the keyboard.
         local ink_before ink_after
         ink_before=$(ink_in_first_entry "$mx" "$my")
         local i
@@ -259,7 +261,7 @@ run_case() {
         done
         sleep 0.5
         ink_after=$(ink_in_first_entry "$mx" "$my")
-        if ((ink_after >= ink_before + TYPED_INK_GAIN_MIN_PX)); then
+        if ((ink_after >= TYPED_INK_MIN_PX)); then
             echo "keys: reach the entries (dark pixels in the first entry: $ink_before before typing, $ink_after after)"
         else
             echo "keys: do NOT reach the entries (dark pixels in the first entry: $ink_before before typing, $ink_after after)"
