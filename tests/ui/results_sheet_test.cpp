@@ -2,6 +2,7 @@
 // shortcuts, the clipboard's text and HTML, and a save into a place that cannot be written.
 
 #include "results_sheet_test_support.h"
+#include "window_test_fixture.h"
 #include "ui/results/results_sheet_menu.h"
 
 #include <sys/fsuid.h>
@@ -71,12 +72,14 @@ QList<QStringList> TableRows(const QString& html)
 
 }  // namespace
 
-class ResultsSheetTest : public QObject {
+class ResultsSheetTest : public WindowTestFixture {
     Q_OBJECT
 
+protected:
+    void setUp() override;
+    void tearDown() override;
+
 private slots:
-    void init();
-    void cleanup();
     void copyTakesWhatTheWindowShows_data();
     void copyTakesWhatTheWindowShows();
     void menuOpensWhereTheUserAsks_data();
@@ -88,20 +91,23 @@ private slots:
     void unwritablePlaceLeavesNothingHalfWritten();
 
 private:
-    std::unique_ptr<WindowRegistry> windows_;
     ResultsWindow* form2_ = nullptr;
 };
 
-void ResultsSheetTest::init()
+// Worked example A on show after Configure and one refresh tick, and nothing on the clipboard.
+void ResultsSheetTest::setUp()
 {
-    windows_ = StartProgram();
-    form2_ = ShowResultsFor(*windows_, kExampleAEntries);
+    startWindows();
+    form2_ = configure(Texts(sonavista::testing::kExampleA.entries));
     QVERIFY(form2_ != nullptr);
+    Tick(form2_, "Timer1");
     QGuiApplication::clipboard()->clear();
 }
 
-void ResultsSheetTest::cleanup()
+// The windows go before the next test function starts, with the menus and dialogs they closed.
+void ResultsSheetTest::tearDown()
 {
+    form2_ = nullptr;
     windows_.reset();
     FlushClosedWindows();
 }
@@ -132,7 +138,7 @@ void ResultsSheetTest::copyTakesWhatTheWindowShows()
     QFETCH(QStringList, lines);
     if (!entry.isEmpty()) {
         // Set directly: a typed tab would move the focus.
-        Child<QLineEdit>(windows_->existingMeasurementWindow(), entry.toLatin1())->setText(newText);
+        Child<QLineEdit>(measurementWindow(), entry.toLatin1())->setText(newText);
         Tick(form2_, "Timer1");
     }
 
@@ -257,7 +263,7 @@ void ResultsSheetTest::shortcutsWorkAcrossTheWindow()
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
     QCOMPARE(answerer.unexpected(), 0);
-    QVERIFY(windows_->existingResultsWindow() != nullptr);
+    QVERIFY(resultsWindow() != nullptr);
 }
 
 namespace {
@@ -382,9 +388,9 @@ void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten()
     ordinaryRights.reset();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // The program goes on: the window still refreshes.
-    QVERIFY(windows_->existingResultsWindow() == form2_);
+    QVERIFY(resultsWindow() == form2_);
     Tick(form2_, "Timer1");
-    QCOMPARE(Caption(form2_, "Label1(8)"), QStringLiteral("128"));
+    QCOMPARE(Caption(form2_, "Label1(8)"), QString::fromUtf8(sonavista::testing::kExampleA.shown[8]));
 }
 
 SONAVISTA_UI_TEST_MAIN(ResultsSheetTest)
