@@ -3,6 +3,7 @@
 // real text, all fonts embedded. Reports "skipped" to CTest when the tools are missing.
 
 #include "results_sheet_test_support.h"
+#include "window_test_fixture.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -35,20 +36,31 @@ QString Searchable(const QString& text) { return text.simplified(); }
 
 }  // namespace
 
-class ResultsSheetPdfTest : public QObject {
+class ResultsSheetPdfTest : public WindowTestFixture {
     Q_OBJECT
 
+protected:
+    // Each test function starts the windows itself, once it has set the locale they take.
+    void setUp() override {}
+    void tearDown() override;
+
 private slots:
-    void cleanup();
     void savedSheetReadsBack_data();
     void savedSheetReadsBack();
     void printedToAFileReadsBack();
 
 private:
-    std::unique_ptr<WindowRegistry> windows_;
+    // Configure for the entries and one refresh tick: the results window as the sheet takes it.
+    ResultsWindow* showResultsFor(const QStringList& entries)
+    {
+        ResultsWindow* form2 = configure(entries);
+        if (form2 != nullptr)
+            Tick(form2, "Timer1");
+        return form2;
+    }
 };
 
-void ResultsSheetPdfTest::cleanup()
+void ResultsSheetPdfTest::tearDown()
 {
     QLocale::setDefault(QLocale::system());
     windows_.reset();
@@ -62,25 +74,15 @@ void ResultsSheetPdfTest::savedSheetReadsBack_data()
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("standingRetyped");  // after Configure; empty: left alone
-    QTest::newRow("A, US letter") << QStringList{"144", "192", "70", "48", "96"} << "en_US" << "letter"
-                                  << QStringList{"40", "3.33333333333333", "58", "4.83333333333333", "71.3333333333333",
-                                                 "5.94444444444444", "64", "5.33333333333333", "128", "10.6666666666667"}
+    using sonavista::testing::kExampleA;
+    using sonavista::testing::kExampleB;
+    using sonavista::testing::kExampleC;
+    QTest::newRow("A, US letter") << Texts(kExampleA.entries) << "en_US" << "letter" << Texts(kExampleA.shown)
                                   << QString();
-    QTest::newRow("B, A4") << QStringList{"251", "209", "68", "45", "97"} << "de_DE" << "A4"
-                           << QStringList{"31.2307989613622", "2.60256658011351", "45.2846584939752", "3.77372154116459",
-                                          "70", "5.83333333333333", "188.538402077276", "15.7115335064397",
-                                          "20.461597922724", "1.705133160227"}
-                           << QString();
-    QTest::newRow("C, A4") << QStringList{"60", "200", "70", "48", "96"} << "en_GB" << "A4"
-                           << QStringList{"83.5224520712844", "6.9602043392737", "121.107555503362", "10.0922962919469",
-                                          "71.3333333333333", "5.94444444444444", "-107.044904142569",
-                                          "-8.92040867854742", "307.044904142569", "25.5870753452141"}
-                           << QString();
+    QTest::newRow("B, A4") << Texts(kExampleB.entries) << "de_DE" << "A4" << Texts(kExampleB.shown) << QString();
+    QTest::newRow("C, A4") << Texts(kExampleC.entries) << "en_GB" << "A4" << Texts(kExampleC.shown) << QString();
     // Pasted nonsense in an entry stops the refresh; the sheet still fits on its one page.
-    QTest::newRow("A, a very long entry") << QStringList{"144", "192", "70", "48", "96"} << "en_US" << "letter"
-                                          << QStringList{"40", "3.33333333333333", "58", "4.83333333333333",
-                                                         "71.3333333333333", "5.94444444444444", "64",
-                                                         "5.33333333333333", "128", "10.6666666666667"}
+    QTest::newRow("A, a very long entry") << Texts(kExampleA.entries) << "en_US" << "letter" << Texts(kExampleA.shown)
                                           << QString("seventy inches or so ").repeated(150);
 }
 
@@ -92,10 +94,11 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     QFETCH(QStringList, shown);
     QFETCH(QString, standingRetyped);
     QLocale::setDefault(QLocale(locale));
-    windows_ = StartProgram();
-    ResultsWindow* form2 = ShowResultsFor(*windows_, entries);
+    startWindows();
+    ResultsWindow* form2 = showResultsFor(entries);
+    QVERIFY(form2 != nullptr);
     if (!standingRetyped.isEmpty()) {
-        Child<QLineEdit>(windows_->existingMeasurementWindow(), "Text3")->setText(standingRetyped);
+        Child<QLineEdit>(measurementWindow(), "Text3")->setText(standingRetyped);
         Tick(form2, "Timer1");
         entries[2] = standingRetyped.simplified();
     }
@@ -156,8 +159,10 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
 // Print Results... through the print dialog, choosing its "print to file" printer.
 void ResultsSheetPdfTest::printedToAFileReadsBack()
 {
-    windows_ = StartProgram();
-    ResultsWindow* form2 = ShowResultsFor(*windows_, kExampleAEntries);
+    using sonavista::testing::kExampleA;
+    startWindows();
+    ResultsWindow* form2 = showResultsFor(Texts(kExampleA.entries));
+    QVERIFY(form2 != nullptr);
     QTemporaryDir folder;
     const QString path = folder.filePath("printed.pdf");
     QString printers;
@@ -180,8 +185,12 @@ void ResultsSheetPdfTest::printedToAFileReadsBack()
     QTRY_VERIFY2(QFileInfo::exists(path), qPrintable(printers));
     QCOMPARE(answerer.unexpected(), 0);
     const QString text = Searchable(Run("pdftotext", {"-raw", path, "-"}));
-    for (const char* piece : {"Speaker placement", " 40 3.33333333333333 ", " 128 10.6666666666667 "})
-        QVERIFY2(text.contains(QLatin1String(piece)), qPrintable(text));
+    // Result 1 and Result 5, each value beside its feet.
+    const QStringList shown = Texts(kExampleA.shown);
+    const QString results[] = {u' ' + shown[0] + u' ' + shown[1] + u' ', u' ' + shown[8] + u' ' + shown[9] + u' '};
+    QVERIFY2(text.contains(QLatin1String("Speaker placement")), qPrintable(text));
+    for (const QString& piece : results)
+        QVERIFY2(text.contains(piece), qPrintable(text));
     QVERIFY(Run("pdfinfo", {path}).contains(QRegularExpression("Pages: +1\n")));
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-// Shared ground of the results sheet tests: a results window showing a worked example, the
-// context menu reached as the user reaches it, and a stand-in user for the modal dialogs.
+// Shared ground of the results sheet tests: the context menu reached as the user reaches it,
+// and a stand-in user for the modal dialogs.
 
-#include "ui/measurement/measurement_window.h"
 #include "ui/results/results_window.h"
-#include "ui/startup/window_registry.h"
 #include "window_test_support.h"
 
 #include <QAction>
@@ -14,31 +12,8 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 
 namespace sonavista::ui::testing {
-
-// Worked example A: the entries, and the ten texts its Configure and first tick show.
-inline const QStringList kExampleAEntries = {"144", "192", "70", "48", "96"};
-
-// Types the entries, presses Configure and lets one refresh tick run.
-inline ResultsWindow* ShowResultsFor(WindowRegistry& windows, const QStringList& entries)
-{
-    MeasurementWindow* form1 = windows.existingMeasurementWindow();
-    EnterMeasurements(form1, entries);
-    QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
-    ResultsWindow* form2 = windows.existingResultsWindow();
-    Tick(form2, "Timer1");
-    return form2;
-}
-
-inline std::unique_ptr<WindowRegistry> StartProgram()
-{
-    auto windows = std::make_unique<WindowRegistry>();
-    windows->start();
-    Tick(windows->existingMeasurementWindow(), "Timer1");
-    return windows;
-}
 
 inline QMenu* ResultsMenu(const QWidget* form2) { return Child<QMenu>(form2, "ResultsMenu"); }
 
