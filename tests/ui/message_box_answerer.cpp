@@ -8,7 +8,12 @@
 namespace sonavista::ui::testing {
 
 MessageBoxAnswerer::MessageBoxAnswerer(std::function<void(QMessageBox&)> whileShown)
-    : whileShown_(std::move(whileShown))
+    : answersWithSteps_(false), whileShown_(std::move(whileShown))
+{
+    qApp->installEventFilter(this);
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(std::deque<Step> steps) : answersWithSteps_(true), steps_(std::move(steps))
 {
     qApp->installEventFilter(this);
 }
@@ -17,11 +22,22 @@ MessageBoxAnswerer::~MessageBoxAnswerer() { qApp->removeEventFilter(this); }
 
 bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::Show)
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
         return false;
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box == nullptr)
-        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (answersWithSteps_) {
+        // A dialog's own pieces (its buttons, a completer's popup) show too; only the modal
+        // window is the user's to answer.
+        if (widget->isWindow() && widget->isModal())
+            answerWithNextStep(widget);
+    } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        answerMessageBox(box);
+    }
+    return false;
+}
+
+void MessageBoxAnswerer::answerMessageBox(QMessageBox* box)
+{
     ++answered_;
     const bool entryError = box->windowTitle() == QStringLiteral("ERROR Code B2FFF0") &&
                             box->text() == QStringLiteral("Enter Only Numbers") &&
@@ -29,7 +45,6 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event)
                             box->standardButtons() == QMessageBox::Ok;
     if (!entryError && oddBox_.isEmpty())
         oddBox_ = QStringLiteral("\"%1\": \"%2\"").arg(box->windowTitle(), box->text());
-    // Queued, so that it runs once the box's own modal loop does.
     QMetaObject::invokeMethod(
         box,
         [this, box] {
@@ -41,7 +56,28 @@ bool MessageBoxAnswerer::eventFilter(QObject* watched, QEvent* event)
                 box->reject();
         },
         Qt::QueuedConnection);
-    return false;
+}
+
+void MessageBoxAnswerer::answerWithNextStep(QWidget* dialog)
+{
+    ++answered_;
+    seen_ << dialog->objectName() + u'|' + QString::fromLatin1(dialog->metaObject()->className());
+    if (steps_.empty()) {
+        ++unexpected_;
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        return;
+    }
+    // Taken now, so that the dialogs get the steps in the order they came up.
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    ++stepsRunning_;
+    QMetaObject::invokeMethod(
+        dialog,
+        [this, step = std::move(step), dialog] {
+            step(dialog);
+            --stepsRunning_;
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace sonavista::ui::testing

@@ -107,7 +107,7 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
 
     QTemporaryDir folder;
     const QString path = folder.filePath("Speaker placement.pdf");
-    ModalAnswerer answerer({[&](QWidget* dialog) {
+    MessageBoxAnswerer answerer({[&](QWidget* dialog) {
         qobject_cast<QFileDialog*>(dialog)->selectFile(path);
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     }});
@@ -166,7 +166,7 @@ void ResultsSheetPdfTest::printedToAFileReadsBack()
     QTemporaryDir folder;
     const QString path = folder.filePath("printed.pdf");
     QString printers;
-    ModalAnswerer answerer({[&](QWidget* dialog) {
+    MessageBoxAnswerer answerer({[&](QWidget* dialog) {
         auto* choice = dialog->findChild<QComboBox*>("printers");
         auto* file = dialog->findChild<QLineEdit*>("filename");
         if (choice != nullptr) {

@@ -253,7 +253,7 @@ void ResultsSheetTest::shortcutsWorkAcrossTheWindow()
     QWidget* target = focus.isEmpty() ? form2_ : Child(form2_, focus.toLatin1());
     QVERIFY(target != nullptr);
 
-    ModalAnswerer answerer({[](QWidget* shown) { QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection); }});
+    MessageBoxAnswerer answerer({[](QWidget* shown) { QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection); }});
     QTest::keySequence(target, keys);
     if (dialog.isEmpty()) {
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("Speaker placement\t"));
@@ -335,7 +335,7 @@ void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten()
     const QString target = folder + "/Speaker placement.pdf";
 
     QString startedIn, message, cameBackTo;
-    std::deque<ModalAnswerer::Step> steps;
+    std::deque<MessageBoxAnswerer::Step> steps;
     steps.push_back([&](QWidget* shown) {
         auto* dialog = qobject_cast<QFileDialog*>(shown);
         QVERIFY(dialog != nullptr);
@@ -362,7 +362,7 @@ void ResultsSheetTest::unwritablePlaceLeavesNothingHalfWritten()
         cameBackTo = dialog->selectedFiles().value(0);
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
     });
-    ModalAnswerer answerer(std::move(steps));
+    MessageBoxAnswerer answerer(std::move(steps));
 
     QMenu* menu = RightClick(form2_, "Image2");
     QVERIFY(menu != nullptr);
