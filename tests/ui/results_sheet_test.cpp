@@ -18,6 +18,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <deque>
 #include <optional>
 
 using namespace sonavista::ui;
