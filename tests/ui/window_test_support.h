@@ -81,13 +81,14 @@ inline bool IsCentredOnScreen(const QWidget* window)
 inline void FlushClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The set-up every window test shares: no real timers, the design font, the program's style.
-// Lines the offscreen platform writes for what it cannot do, raising a window and passing a
-// message box's size hints on; they say nothing about the program and would bury the
-// warnings that do.
+// Lines the offscreen platform writes for what it cannot do, raising a window, passing a
+// message box's size hints on and letting an open menu grab the keyboard; they say nothing
+// about the program and would bury the warnings that do.
 inline bool IsOffscreenPlatformNoise(const QString& message)
 {
     return message.contains(QLatin1String("does not support raise")) ||
-           message == QLatin1String("This plugin does not support propagateSizeHints()");
+           message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+           message == QLatin1String("This plugin does not support grabbing the keyboard");
 }
 
 // Drops the offscreen platform's noise and passes everything else to the handler that was in
