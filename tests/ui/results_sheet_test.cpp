@@ -254,7 +254,8 @@ void ResultsSheetTest::shortcutsWorkAcrossTheWindow()
     QWidget* target = focus.isEmpty() ? form2_ : Child(form2_, focus.toLatin1());
     QVERIFY(target != nullptr);
 
-    MessageBoxAnswerer answerer({[](QWidget* shown) { QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection); }});
+    MessageBoxAnswerer answerer(
+        {[](QWidget* shown) { QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection); }});
     QTest::keySequence(target, keys);
     if (dialog.isEmpty()) {
         QVERIFY(QGuiApplication::clipboard()->text().startsWith("Speaker placement\t"));
