@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Speed and heap use of the placement results, against a plain reference.
 //
 // Measures, for the worked examples A to D, one Configure (Result 1 written into places 0

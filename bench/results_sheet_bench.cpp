@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Time from the click on OK in the save dialog to a finished PDF: the sheet read from the
 // results window of worked example A (144, 192, 70, 48, 96), laid out on one page and written
 // through QSaveFile into a temporary folder. The first iteration also loads the fonts and the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // libFuzzer target: arbitrary bytes through the numeric text rules and the entry reading.
 #include "fuzz/entry_text_properties.h"
 #include "fuzz/numeric_text_properties.h"

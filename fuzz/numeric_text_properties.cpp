@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 #include "fuzz/numeric_text_properties.h"
 
 #include "model/numeric_text.h"

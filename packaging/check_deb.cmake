@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Builds the Debian package with cpack and reads it back with dpkg-deb: its files must be
 # installed_files.txt under /usr, and its control fields those an apt install relies on.
 # Run with -D CPACK=... -D CONFIG=<build>/CPackConfig.cmake -D WORK_DIR=... -D VERSION=... -D EXPECTED=...

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Installs the build into an empty prefix and compares the files that arrive with
 # installed_files.txt. Run with -D BUILD_DIR=... -D PREFIX=... -D EXPECTED=...
 cmake_minimum_required(VERSION 3.25)

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Runs lintian on the Debian package that the packaging.deb test built, the way a
 # distribution's archive would: any error or warning fails, informational tags are shown.
 # Exits 77 (skipped) only where lintian is not installed; tools/setup installs it.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Fails with both lists, and what is missing or extra, when the files found are not the expected.
 function(compare_file_lists what expected found)
     list(SORT expected)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 #pragma once
 
 // The worked examples: five measurements as typed and the ten result texts that Configure

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 """Draw Sonavista's pictures and icons from scratch into assets/.
 
 Run from the repository root with no arguments:

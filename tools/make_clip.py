@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 """Make Sonavista's six-channel identification clip, assets/6_Channel_ID.wma.
 
 The clip is about 5.8 s of 44.1 kHz 16-bit PCM in six channels, in the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Build-time tool: prepares the free Tahoma-metric face for the program's windows.
 //
 // The free face has Tahoma Bold's advance widths, so captions wrap where they were designed

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Pictures on a screen scaled by two are drawn from their twice-as-dense twins, never enlarged
 // from the plain ones; at scale 1 they are the plain pictures, untouched. The same cases run at
 // both scales, as QT_SCALE_FACTOR says.

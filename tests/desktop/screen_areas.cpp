@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Looks at the screen of the X display it is started on, for the Wayland session check, where
 // the nested compositor's output is a window on that display.
 //

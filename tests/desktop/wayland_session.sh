@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # The program in a Wayland session, met the way a user meets it: weston 10 (Debian 12's
 # reference compositor) with XWayland, nested in a private Xvfb through weston's X11 backend,
 # so that xdotool clicks and types into weston's window as a user would into the screen.

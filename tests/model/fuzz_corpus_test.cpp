@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Replays the fuzz target's seed inputs (and any crash files added to them) in the normal
 // test run, so a fixed fuzz finding stays fixed without clang.
 

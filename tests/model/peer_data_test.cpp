@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Checks reading against public decimal-to-double test data, when the team's shared folder
 // is beside the checkout; skipped elsewhere.
 

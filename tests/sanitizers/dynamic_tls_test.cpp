@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // LeakSanitizer over thread-local storage of modules loaded at run time.
 //
 // On glibc 2.25 and later the dynamic linker allocates such storage with malloc. The

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Proof that the leak check is on under the options the tests run with: this program drops
 // the only pointer to a block, and LeakSanitizer must say so at exit.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // A module loaded at run time whose thread-local storage is the only thing that holds a heap
 // block. Loaded with dlopen, its thread-locals live in blocks that the dynamic linker
 // allocates with malloc the first time each thread touches them, the way GLib's and GTK's

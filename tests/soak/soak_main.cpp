@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The soak: thousands of random user steps over the real windows, offscreen and in manual
 // time, with the invariants checked after each, and the memory held flat.
 //

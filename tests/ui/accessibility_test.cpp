@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // What screen readers hear of the windows, what a keyboard-only user meets first, legible
 // buttons under any theme, and the distances a hover tells.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The six-channel identification clip in assets/: its container and audio
 // format, and that each speaker's channel sounds in its own slot and nowhere
 // else.  ffprobe and ffmpeg do the reading; without them the checks skip.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Stands in for the desktop's file manager and its portal on a private session bus, and
 // notes each call in a log, one line a call, with the checksum of the file it was handed:
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The measurement window: its layout, Configure and its check of the entries.
 
 #include "message_box_answerer.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The saved sheet read back with poppler's tools: one page of the locale's paper, every
 // measurement, every value text exactly as the window shows it and every description as
 // real text, all fonts embedded. Reports "skipped" to CTest when the tools are missing.

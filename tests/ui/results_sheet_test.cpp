@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The results window's context menu: where it opens, its names for screen readers, its
 // shortcuts, the clipboard's text and HTML, and a save into a place that cannot be written.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The results window's refresh, its layout, the captions' wrapping and the banner.
 
 #include "ui/measurement/banner_label.h"

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 """What a screen reader gets of the program over the desktop's accessibility bus.
 
 usage: screen_reader_test.py PROGRAM   (run inside with_accessibility_bus.sh)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Start-up, the splash, and when the program ends.
 
 #include "ui/startup/splash_window.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Test Sound on a real desktop, run through with_recording_desktop.sh: a private X server
 // and session bus, xdg-open as the opener (the real one, or a stand-in that fails or is
 // slow on request), and a stand-in file manager and portal on the bus.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The program's windows, wired as main() wires them, for a test that ends the program right
 // after a click of Test Sound:
 //

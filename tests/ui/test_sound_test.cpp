@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Test Sound: the clip the program carries, the package box, and the hand-over of the clip
 // to the desktop, caught here by a URL handler in place of the desktop. The clip's folder is
 // looked for in a runtime and a cache directory of the test's own, beside a folder of the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 #pragma once
 
 // The ground the window tests stand on: for each test function the program's windows as

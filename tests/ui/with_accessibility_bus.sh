@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # with_accessibility_bus.sh CLIENT.py ARGS...
 #
 # Runs a Python AT-SPI client, as a screen reader would be, in a private desktop of its own:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Runs a test program on a private X server and a private session bus, in a desktop whose
 # player for the test clip's type is a recorder: each file the desktop is asked to open is
 # logged with its folder's and its own permissions and its checksum, and the log's path is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Measures Sonavista on a real X display (Xvfb) beside a minimal Qt Widgets program built from
 # minimal_qt.cpp, and prints a table against the desktop goals:
 #   1. start-up: launch until the first window is mapped (and first painted), >= 10 runs each,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // launch_watch: starts a program and reports how long its first top-level window takes to
 // appear on the X display, event-driven and at microsecond resolution.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // The yardstick for desktop_figures.sh: Qt's own "hello world", one window with one line of
 // text shown at start, so that what Sonavista costs beyond it stands out. A window that draws
 // no text would never load a font, which every program that shows a word must do.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 // Measures how long the user-interface thread stalls while Test Sound is clicked in a burst:
 // the program's windows run on real time, a heartbeat timer notes the longest gap between
 // two of its ticks, and each click's own time is taken. Run through

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
 # Prints the user-interface thread's worst stall while Test Sound is clicked fifty times in a
 # burst, for the program as it is (a burst is one request), for every click a request, and
 # for an opener that fails. Build first:

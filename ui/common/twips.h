@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 #pragma once
 
 // The windows are designed in twips, 1/1440 inch: 15 twips to a logical pixel. Qt scales

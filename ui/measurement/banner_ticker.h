@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 #pragma once
 
 // The scrolling banner's position: it runs right to left along the bottom of the

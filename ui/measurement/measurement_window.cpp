@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
 #include "ui/measurement/measurement_window.h"
 
 #include "model/entry_reading.h"
