@@ -40,6 +40,7 @@ private slots:
     void hoveringAnEntryTellsWhatIsRead();
     void theHoverTextReadsBackAsTheSameLength();
     void aLongPasteIsKeptWhole();
+    void aPasteTooLongToEditIsRefusedWhole();
     void readingsWriteAPointUnderAGermanLocale();
 };
 
@@ -280,6 +281,29 @@ void MeasurementTest::theHoverTextReadsBackAsTheSameLength()
 
 // Forty thousand spaces from a clipboard used to be cut to 32767 characters, leaving
 // spaces alone: no number.
+void MeasurementTest::aPasteTooLongToEditIsRefusedWhole()
+{
+    QLineEdit* text1 = Child<QLineEdit>(measurementWindow(), "Text1");
+    Type(measurementWindow(), "Text1", "144");
+
+    QApplication::clipboard()->setText(QString(100'000, u' ') + QStringLiteral("12 ft"));
+    text1->selectAll();
+    QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text1->text(), QStringLiteral("144"));  // not cut: the whole paste is refused
+    QCOMPARE(measurementWindow()->entryTexts().Text1, std::string("144"));
+    QTRY_VERIFY(QToolTip::text().contains(QStringLiteral("at most 100,000 characters")));
+
+    // The longest text an entry takes is kept whole, and typing on at its end is refused too.
+    const QString longest = QString(99'995, u' ') + QStringLiteral("12 ft");
+    QApplication::clipboard()->setText(longest);
+    text1->selectAll();
+    QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(text1->text(), longest);
+    QTest::keyClick(text1, Qt::Key_End);
+    QTest::keyClick(text1, 'x');
+    QCOMPARE(text1->text(), longest);
+}
+
 void MeasurementTest::aLongPasteIsKeptWhole()
 {
     const QString pasted = QString(40'000, u' ') + QStringLiteral("12 ft");

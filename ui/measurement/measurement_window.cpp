@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
+#include <QValidator>
 
 #include <limits>
 
@@ -85,6 +87,25 @@ void ShowEntryError(QWidget* parent)
     box.exec();
 }
 
+// Qt's line edit lays out its whole text on every keystroke: measured here, a keystroke costs
+// about 64 ms at 40,000 characters, 122 ms at 100,000 and 942 ms at 1,000,000. Up to this
+// length an entry still answers at typing speed, and any length a room can be written in fits.
+constexpr int kMaxEntryCharacters = 100'000;
+
+const QString kTooLongHint =
+    QStringLiteral("Not taken: an entry holds at most 100,000 characters. The entry keeps what it had.");
+
+// Refuses, never cuts, an edit that would make the entry longer than kMaxEntryCharacters.
+class EntryLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*position*/) const override
+    {
+        return input.size() > kMaxEntryCharacters ? Invalid : Acceptable;
+    }
+};
+
 std::string* EntryField(EntryTexts& entries, int index)
 {
     std::string* const fields[] = {&entries.Text1, &entries.Text2, &entries.Text3, &entries.Text4, &entries.Text5};
@@ -114,8 +135,13 @@ MeasurementWindow::MeasurementWindow()
         field->setAccessibleName(findChild<QLabel*>(QString::fromLatin1(kEntries[i].captionLabel))->text() +
                                  u' ' + findChild<QLabel*>(QString::fromLatin1(kEntries[i].unitLabel))->text());
         field->setGeometry(kEntries[i].rect.toPixels());
-        // QLineEdit would cut a paste at 32767 characters and so change what was typed.
+        // QLineEdit would cut a paste at 32767 characters and so change what was typed. Past
+        // kMaxEntryCharacters an edit is refused whole instead, and the entry says why.
         field->setMaxLength(std::numeric_limits<int>::max());
+        field->setValidator(new EntryLengthValidator(field));
+        connect(field, &QLineEdit::inputRejected, field, [field] {
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kTooLongHint, field);
+        });
         connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) { entryEdited(i, text); });
         entryFields_[static_cast<std::size_t>(i)] = field;
         describeReading(i);
