@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolTip>
@@ -92,8 +93,12 @@ void ShowEntryError(QWidget* parent)
 // length an entry still answers at typing speed, and any length a room can be written in fits.
 constexpr int kMaxEntryCharacters = 100'000;
 
-const QString kTooLongHint =
-    QStringLiteral("Not taken: an entry holds at most 100,000 characters. The entry keeps what it had.");
+// Written with "," grouping and "." like every number the program shows, whatever the locale.
+QString TooLongHint()
+{
+    return QStringLiteral("Not taken: an entry holds at most %1 characters. The entry keeps what it had.")
+        .arg(QLocale(QLocale::English).toString(kMaxEntryCharacters));
+}
 
 // Refuses, never cuts, an edit that would make the entry longer than kMaxEntryCharacters.
 class EntryLengthValidator : public QValidator {
@@ -140,7 +145,7 @@ MeasurementWindow::MeasurementWindow()
         field->setMaxLength(std::numeric_limits<int>::max());
         field->setValidator(new EntryLengthValidator(field));
         connect(field, &QLineEdit::inputRejected, field, [field] {
-            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), kTooLongHint, field);
+            QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), TooLongHint(), field);
         });
         connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) { entryEdited(i, text); });
         entryFields_[static_cast<std::size_t>(i)] = field;
