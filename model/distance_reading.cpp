@@ -3,7 +3,8 @@
 
 #include "model/distance_reading.h"
 
-#include <charconv>
+#include "model/decimal_text.h"
+
 #include <cmath>
 
 namespace sonavista {
@@ -28,10 +29,10 @@ std::optional<std::string> ReadInches(double inches)
     const char* inchSign = (inches < 0 && wholeInches != 0) ? "-" : "";
     const char* centimetreSign = (inches < 0 && shownCentimetres != 0) ? "-" : "";
 
-    // to_chars, unlike printf, writes "." whatever the locale, as every other number shown does.
+    // WriteDecimal, unlike printf, writes "." whatever the locale, as every other number shown does.
     char centimetreDigits[32];
-    const auto written = std::to_chars(centimetreDigits, centimetreDigits + sizeof centimetreDigits, shownCentimetres,
-                                       std::chars_format::fixed, wholeCentimetres ? 0 : 1);
+    const auto written = WriteDecimal(centimetreDigits, centimetreDigits + sizeof centimetreDigits, shownCentimetres,
+                                      std::chars_format::fixed, wholeCentimetres ? 0 : 1);
     return inchSign + std::to_string(wholeInches / kInchesPerFoot) + " ft " +
            std::to_string(wholeInches % kInchesPerFoot) + " in, " + centimetreSign +
            std::string(centimetreDigits, written.ptr) + " cm";

@@ -4,9 +4,9 @@
 #include "model/entry_reading.h"
 
 #include "model/arithmetic.h"
+#include "model/decimal_text.h"
 #include "model/distance_reading.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -202,7 +202,7 @@ std::string HundredthsText(double value)
     char buffer[32];
     if (std::fabs(value) >= kLargestReadableInches)
         return NumberToText(value);
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    const auto written = WriteDecimal(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
     std::string text(buffer, written.ptr);
     while (text.back() == '0')
         text.pop_back();

@@ -3,7 +3,8 @@
 
 #include "model/numeric_text.h"
 
-#include <charconv>
+#include "model/decimal_text.h"
+
 #include <limits>
 #include <system_error>
 
@@ -29,7 +30,7 @@ namespace {
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 // The shape of a number text, found by one pass over it. `first`..`last` is the part
-// after the sign and before the trailing spaces, the part std::from_chars reads.
+// after the sign and before the trailing spaces, the part ReadDecimal reads.
 struct NumberShape {
     bool negative = false;
     const char* first = nullptr;
@@ -147,7 +148,7 @@ std::optional<NumericFailureKind> ReadNumberText(std::string_view text, double& 
     if (!ScanNumber(text, shape))
         return NumericFailureKind::NotNumeric;
     double magnitude = 0.0;
-    const auto [ptr, ec] = std::from_chars(shape.first, shape.last, magnitude);
+    const auto [ptr, ec] = ReadDecimal(shape.first, shape.last, magnitude);
     if (ec == std::errc::result_out_of_range) {
         // Out-of-range values lie beyond 1E+308 or below 1E-323: the order tells which.
         const DecimalDigits decimal = ReadDecimalDigits(shape);
@@ -187,8 +188,8 @@ std::size_t NumberToChars(double value, char* out) noexcept
     constexpr int kSignificantDigits = 15;
     // to_chars with a precision is "%.15g" exactly: the exact binary value rounded,
     // ties to even, trailing zeros dropped, two or more exponent digits.
-    const auto result = std::to_chars(out, out + kNumberTextCapacity, value,
-                                      std::chars_format::general, kSignificantDigits);
+    const auto result = WriteDecimal(out, out + kNumberTextCapacity, value, std::chars_format::general,
+                                     kSignificantDigits);
     for (char* p = out; p != result.ptr; ++p) {
         if (*p == 'e')
             *p = 'E';
