@@ -6,11 +6,14 @@
 #include "model/distance_reading.h"
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
+#include "ui/common/file_sync.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -312,27 +315,60 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
     return painter.end();
 }
 
+QPageLayout SheetPageLayout(const QPageSize& pageSize)
+{
+    return QPageLayout(pageSize, QPageLayout::Portrait,
+                       QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres,
+                                 kPageMarginMillimetres),
+                       QPageLayout::Millimeter);
+}
+
 std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QString& path, const QPageSize& pageSize)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool painted = false;
+    return WriteResultsSheetPdf(sheet, path, SheetPageLayout(pageSize));
+}
+
+std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QString& path, const QPageLayout& layout)
+{
+    // Qt's PDF writer takes a write the disk cut short as the end of all writing and says
+    // nothing, so on a full disk a file of the first 40 KB passed for a whole sheet. Made in
+    // memory, the sheet cannot be cut; only the writing out below meets the disk.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
-        writer.setPageSize(pageSize);
-        writer.setPageMargins(QMarginsF(kPageMarginMillimetres, kPageMarginMillimetres, kPageMarginMillimetres,
-                                        kPageMarginMillimetres),
-                              QPageLayout::Millimeter);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
         writer.setTitle(kTitle);
         writer.setCreator(QStringLiteral("Sonavista"));
-        painted = PaintResultsSheet(sheet, writer);
+        if (!PaintResultsSheet(sheet, writer))
+            return QStringLiteral("the page could not be drawn");
     }
-    if (!painted) {
+
+    QSaveFile file(path);
+    // Unbuffered: each write reaches the system here, where its result is looked at. A
+    // buffer would be flushed inside commit(), which names the file even when that fails.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    // Once cancelled the file only says that it was; the reason is taken first. The
+    // temporary file goes with `file`.
+    const auto giveUp = [&file](const QString& reason) {
         file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("the page could not be drawn");
+        return reason;
+    };
+    for (qsizetype written = 0; written < pdf.size();) {
+        // A full disk cuts a write short without a reason; the next one fails with it.
+        const qint64 n = file.write(pdf.constData() + written, pdf.size() - written);
+        if (n <= 0)
+            return giveUp(file.errorString());
+        written += n;
     }
+    if (!file.flush())
+        return giveUp(file.errorString());
+    // commit() syncs too, but goes on to name the file whatever the sync says; a file
+    // system that reserves space only when the data goes out tells of a full disk here.
+    if (const std::optional<QString> failure = SyncToDisk(file))
+        return giveUp(*failure);
     if (!file.commit())
         return file.errorString();
     return std::nullopt;

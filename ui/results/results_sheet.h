@@ -17,6 +17,7 @@
 #include <string_view>
 
 class QLocale;
+class QPageLayout;
 class QPageSize;
 class QPagedPaintDevice;
 class QWidget;
@@ -69,13 +70,18 @@ ResultsSheet ReadResultsSheet(const QWidget& resultsWindow, const EntryTexts& en
 // Letter where the locale measures in US units, A4 everywhere else.
 QPageSize SheetPageSizeFor(const QLocale& locale);
 
+// The saved sheet's page: `pageSize` upright, with margins of 15 mm.
+QPageLayout SheetPageLayout(const QPageSize& pageSize);
+
 // Draws the sheet on one page of `device`, within its margins. False when the device
 // cannot be painted on (an unwritable printer or file).
 bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device);
 
 // Writes the sheet to `path` as a one-page PDF, completely or not at all: the file appears
-// only once it is whole, and an earlier file there stays as it was until then. Gives the
-// reason when it could not.
+// only once every byte of it was written and synced, and an earlier file there stays as it
+// was until then. Gives the system's reason when it could not ("No space left on device").
 std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QString& path, const QPageSize& pageSize);
+// The same on the page a print dialog set up, for printing to a file.
+std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QString& path, const QPageLayout& layout);
 
 }  // namespace sonavista::ui

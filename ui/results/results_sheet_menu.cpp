@@ -150,6 +150,20 @@ void ResultsSheetMenu::printResults()
     delete dialog;
     if (answer != QDialog::Accepted)
         return;
+    // Printing to a file: QPrinter would write it itself and never look at the result, so a
+    // full disk left a cut file. The sheet goes through the save's writer instead, on the page
+    // the dialog set up.
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (!file.isEmpty()) {
+        const std::optional<QString> failure = WriteResultsSheetPdf(sheet, file, printer.pageLayout());
+        if (failure) {
+            QMessageBox::warning(window_, kPrintTitle,
+                                 QStringLiteral("The results could not be printed to \"%1\":\n%2\n\nNothing was "
+                                                "written there.")
+                                     .arg(QDir::toNativeSeparators(file), *failure));
+        }
+        return;
+    }
     if (!PaintResultsSheet(sheet, printer))
         QMessageBox::warning(window_, kPrintTitle, QStringLiteral("The results could not be printed."));
 }
