@@ -3,7 +3,8 @@
 
 // The saved sheet read back with poppler's tools: one page of the locale's paper, every
 // measurement, every value text exactly as the window shows it and every description as
-// real text, all fonts embedded. Reports "skipped" to CTest when the tools are missing.
+// real text at its full size, all fonts embedded. Reports "skipped" to CTest when the tools
+// are missing.
 
 #include "results_sheet_test_support.h"
 #include "window_test_fixture.h"
@@ -31,6 +32,27 @@ QString Run(const QString& tool, const QStringList& arguments)
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("<%1 failed: %2>").arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The heights in points of every box that pdftotext -bbox finds for `word` on the page.
+QList<double> WordHeights(const QString& bboxHtml, const QString& word)
+{
+    QList<double> heights;
+    const QRegularExpression box("<word xMin=\"[-0-9.]+\" yMin=\"([-0-9.]+)\" xMax=\"[-0-9.]+\" "
+                                 "yMax=\"([-0-9.]+)\">" +
+                                 QRegularExpression::escape(word) + "</word>");
+    for (const QRegularExpressionMatch& match : box.globalMatch(bboxHtml))
+        heights << match.captured(2).toDouble() - match.captured(1).toDouble();
+    return heights;
+}
+
+// An entry as the page shows it: whole, or its first 40 characters and its length.
+QString EntryOnPage(const QString& entry)
+{
+    if (entry.size() <= 40)
+        return entry;
+    return entry.left(40) +
+           QStringLiteral("\u2026 (%1 characters)").arg(QLocale(QLocale::English).toString(entry.size()));
 }
 
 // Any run of spaces and line breaks as one space. Letters stay as they are: a ligature glyph
@@ -76,17 +98,24 @@ void ResultsSheetPdfTest::savedSheetReadsBack_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("paper");
     QTest::addColumn<QStringList>("shown");
-    QTest::addColumn<QString>("standingRetyped");  // after Configure; empty: left alone
+    QTest::addColumn<QStringList>("retyped");  // entries after Configure, in turn; empty: left alone
     using sonavista::testing::kExampleA;
     using sonavista::testing::kExampleB;
     using sonavista::testing::kExampleC;
     QTest::newRow("A, US letter") << Texts(kExampleA.entries) << "en_US" << "letter" << Texts(kExampleA.shown)
-                                  << QString();
-    QTest::newRow("B, A4") << Texts(kExampleB.entries) << "de_DE" << "A4" << Texts(kExampleB.shown) << QString();
-    QTest::newRow("C, A4") << Texts(kExampleC.entries) << "en_GB" << "A4" << Texts(kExampleC.shown) << QString();
-    // Pasted nonsense in an entry stops the refresh; the sheet still fits on its one page.
-    QTest::newRow("A, a very long entry") << Texts(kExampleA.entries) << "en_US" << "letter" << Texts(kExampleA.shown)
-                                          << QString("seventy inches or so ").repeated(150);
+                                  << QStringList();
+    QTest::newRow("B, A4") << Texts(kExampleB.entries) << "de_DE" << "A4" << Texts(kExampleB.shown)
+                           << QStringList();
+    QTest::newRow("C, A4") << Texts(kExampleC.entries) << "en_GB" << "A4" << Texts(kExampleC.shown)
+                           << QStringList();
+    // Pasted nonsense in an entry stops the refresh; the page shows the entry's start and its
+    // length, and everything else at its full size.
+    const QString pasted = QString("seventy inches or so ").repeated(5000);
+    QTest::newRow("A, a long entry") << Texts(kExampleA.entries) << "en_US" << "letter" << Texts(kExampleA.shown)
+                                     << QStringList{"", "", pasted.left(3150)};
+    QTest::newRow("B, every entry as long as it may be")
+        << Texts(kExampleB.entries) << "de_DE" << "A4" << Texts(kExampleB.shown)
+        << QStringList(5, pasted.left(100'000));
 }
 
 void ResultsSheetPdfTest::savedSheetReadsBack()
@@ -95,15 +124,18 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     QFETCH(QString, locale);
     QFETCH(QString, paper);
     QFETCH(QStringList, shown);
-    QFETCH(QString, standingRetyped);
+    QFETCH(QStringList, retyped);
     QLocale::setDefault(QLocale(locale));
     startWindows();
     ResultsWindow* form2 = showResultsFor(entries);
     QVERIFY(form2 != nullptr);
-    if (!standingRetyped.isEmpty()) {
-        Child<QLineEdit>(measurementWindow(), "Text3")->setText(standingRetyped);
+    for (int i = 0; i < retyped.size(); ++i) {
+        if (retyped[i].isEmpty())
+            continue;
+        auto* entry = Child<QLineEdit>(measurementWindow(), QStringLiteral("Text%1").arg(i + 1).toLatin1());
+        entry->setText(retyped[i]);
         Tick(form2, "Timer1");
-        entries[2] = standingRetyped.simplified();
+        entries[i] = entry->text();
     }
     for (int k = 0; k < 10; ++k)
         QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1()), shown[k]);
@@ -128,9 +160,12 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     const QString text = Searchable(Run("pdftotext", {"-raw", path, "-"}));
     QStringList missing;
     QStringList expected = {"Speaker placement"};
+    QStringList longEntries;
     for (const QString& entry : entries) {
         if (entry.size() < 20)
             expected << entry;
+        else
+            longEntries << EntryOnPage(entry);
     }
     expected << shown;
     for (const QString& piece : expected) {
@@ -142,14 +177,26 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     // the next: compared without the white space, every character must be there in order.
     QString textWithoutSpaces = text;
     textWithoutSpaces.remove(u' ');
-    if (!standingRetyped.isEmpty() && !textWithoutSpaces.contains(QString(standingRetyped).remove(u' ')))
-        missing << "the long entry";
+    for (QString entry : longEntries) {
+        if (!textWithoutSpaces.contains(entry.remove(u' ')))
+            missing << entry;
+    }
     for (int k = 0; k < 7; ++k) {
         QString description = Searchable(Caption(form2, QStringLiteral("Label2(%1)").arg(k).toLatin1()));
         if (!textWithoutSpaces.contains(description.remove(u' ')))
             missing << description;
     }
     QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(" | ") + "\nin: " + text));
+
+    // Nothing shrunk to make room: the title and each result's name at their full size, 18 and
+    // 9 points, their boxes as tall as the font's ascent and descent.
+    const QString boxes = Run("pdftotext", {"-bbox", path, "-"});
+    QList<double> heights = WordHeights(boxes, "placement");
+    QVERIFY2(heights.size() == 1 && heights[0] >= 18, qPrintable(boxes.left(2000)));
+    heights = WordHeights(boxes, "Result");
+    QCOMPARE(heights.size(), 6);  // the heading and five rows
+    for (double height : heights)
+        QVERIFY2(height >= 9, qPrintable(QString::number(height)));
 
     // Every font row says "yes" under "emb".
     const QStringList fonts = Run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);

@@ -99,6 +99,24 @@ QString TableStart(const QString& width)
         .arg(widthAttribute);
 }
 
+// An entry may hold up to 100,000 pasted characters. Laid out whole on the page it would take
+// seconds and the whole sheet would have to shrink to a blank page to fit, so the page shows
+// its start and how long it is; the clipboard keeps it whole.
+constexpr qsizetype kEntryCharactersOnPage = 40;
+
+QString EntryOnPage(const QString& typed)
+{
+    if (typed.size() <= kEntryCharactersOnPage)
+        return typed;
+    qsizetype kept = kEntryCharactersOnPage;
+    if (typed.at(kept - 1).isHighSurrogate())
+        --kept;
+    // Counted and grouped as the entry's own tip counts them, whatever the locale: the
+    // sheet's numbers all use the decimal point.
+    return typed.left(kept) +
+           QStringLiteral("\u2026 (%1 characters)").arg(QLocale(QLocale::English).toString(typed.size()));
+}
+
 // On the page the columns share its width; pasted, they take what their texts need.
 QString MeasurementsTable(const ResultsSheet& sheet, bool onPage)
 {
@@ -107,7 +125,7 @@ QString MeasurementsTable(const ResultsSheet& sheet, bool onPage)
                      kReadingHeading},
                     "th", "nnnn");
     for (const SheetMeasurement& m : sheet.measurements)
-        html += HtmlRow({m.name, m.typed, m.inches, m.reading}, "td", "wwnn");
+        html += HtmlRow({m.name, onPage ? EntryOnPage(m.typed) : m.typed, m.inches, m.reading}, "td", "wwnn");
     return html + QStringLiteral("</table>\n");
 }
 
@@ -300,7 +318,8 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
 
     const double tablesHeight = tables.size().height();
     const double contentHeight = tablesHeight + kGapPoints + std::max(diagramSize.height(), notes.size().height());
-    // One page whatever the texts: long ones shrink the whole sheet rather than spill over.
+    // One page whatever the texts. The entries are shortened and the program's own texts are
+    // short, so this is for pages smaller than any paper the sheet was made for.
     if (contentHeight > page.height()) {
         const double shrink = page.height() / contentHeight;
         painter.scale(shrink, shrink);

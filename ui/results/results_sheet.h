@@ -73,8 +73,9 @@ QPageSize SheetPageSizeFor(const QLocale& locale);
 // The saved sheet's page: `pageSize` upright, with margins of 15 mm.
 QPageLayout SheetPageLayout(const QPageSize& pageSize);
 
-// Draws the sheet on one page of `device`, within its margins. False when the device
-// cannot be painted on (an unwritable printer or file).
+// Draws the sheet on one page of `device`, within its margins. An entry longer than a few
+// dozen characters shows its start and its length. False when the device cannot be painted
+// on (an unwritable printer or file).
 bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device);
 
 // Writes the sheet to `path` as a one-page PDF, completely or not at all: the file appears
