@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ enum class Damage { ByteChanged, CutShort, OpenToOthers, LinkToUserFile, FolderI
 
 enum class Hostile {
     FolderIsALink,
+    BothFoldersOfAnotherUser,
     RuntimeDirectoryIsALink,
     OthersMayWriteInRuntimeDirectory,
     RuntimeDirectoryOfAnotherUser,
@@ -69,6 +71,34 @@ constexpr QFile::Permissions kAnyoneElse = QFile::ReadGroup | QFile::WriteGroup 
 
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Hostile)
+
+// Keeps what the program writes to its Test Sound log while it lives; all else goes on to the
+// handler that was in place.
+class ClipLogRecorder {
+public:
+    ClipLogRecorder() : previous_(qInstallMessageHandler(&record)) { current_ = this; }
+    ~ClipLogRecorder()
+    {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    ClipLogRecorder(const ClipLogRecorder&) = delete;
+    ClipLogRecorder& operator=(const ClipLogRecorder&) = delete;
+
+    QStringList lines;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (qstrcmp(context.category, "sonavista.clip") == 0)
+            current_->lines << message;
+        else
+            current_->previous_(type, context, message);
+    }
+
+    static inline ClipLogRecorder* current_ = nullptr;
+    QtMessageHandler previous_;
+};
 
 // Stands in for the desktop: remembers each file it is asked to open, as it was at that moment.
 class DesktopRecorder : public QObject {
@@ -113,6 +143,7 @@ private slots:
     void placesOthersControlAreRefused_data();
     void placesOthersControlAreRefused();
     void aBurstOfClicksIsOneRequest();
+    void aBurstIsOnlyToldOfWhenAsked();
     void theClipOutlivesTheProgram_data();
     void theClipOutlivesTheProgram();
     void anIgnoredSignalStaysIgnored_data();
@@ -170,6 +201,8 @@ void TestSoundTest::tearDown()
     const QByteArray runtime = QFile::encodeName(runtime_->path());
     [[maybe_unused]] const int given = ::chown(runtime.constData(), ::geteuid(), ::getegid());
     [[maybe_unused]] const int closed = ::chmod(runtime.constData(), 0700);
+    const QByteArray cache = QFile::encodeName(cache_->path());
+    [[maybe_unused]] const int givenCache = ::chown(cache.constData(), ::geteuid(), ::getegid());
     runtime_.reset();
     cache_.reset();
     userFiles_.reset();
@@ -397,20 +430,35 @@ void TestSoundTest::placesOthersControlAreRefused_data()
 {
     QTest::addColumn<Hostile>("hostile");
     QTest::addColumn<QString>("where");  // "runtime", "cache" or "" (nowhere)
-    QTest::newRow("its folder is a link to the user's files") << Hostile::FolderIsALink << "cache";
-    QTest::newRow("the runtime directory is a link") << Hostile::RuntimeDirectoryIsALink << "cache";
-    QTest::newRow("others may write in the runtime directory") << Hostile::OthersMayWriteInRuntimeDirectory << "cache";
-    QTest::newRow("the runtime directory is another user's") << Hostile::RuntimeDirectoryOfAnotherUser << "cache";
-    QTest::newRow("no runtime directory") << Hostile::NoRuntimeDirectory << "cache";
-    QTest::newRow("a relative runtime directory") << Hostile::RelativeRuntimeDirectory << "cache";
-    QTest::newRow("both folders are links to the user's files") << Hostile::BothFoldersAreLinks << "";
-    QTest::newRow("no absolute folder named at all") << Hostile::NothingAbsolute << "";
+    // Where nowhere takes the clip: what the tip under Test Sound says of each folder, after
+    // its first line, with R for the runtime and C for the cache directory.
+    QTest::addColumn<QStringList>("tipReasons");
+    QTest::newRow("its folder is a link to the user's files") << Hostile::FolderIsALink << "cache" << QStringList();
+    QTest::newRow("the runtime directory is a link") << Hostile::RuntimeDirectoryIsALink << "cache" << QStringList();
+    QTest::newRow("others may write in the runtime directory")
+        << Hostile::OthersMayWriteInRuntimeDirectory << "cache" << QStringList();
+    QTest::newRow("the runtime directory is another user's")
+        << Hostile::RuntimeDirectoryOfAnotherUser << "cache" << QStringList();
+    QTest::newRow("no runtime directory") << Hostile::NoRuntimeDirectory << "cache" << QStringList();
+    QTest::newRow("a relative runtime directory") << Hostile::RelativeRuntimeDirectory << "cache" << QStringList();
+    QTest::newRow("both folders are links to the user's files")
+        << Hostile::BothFoldersAreLinks << ""
+        << QStringList{QStringLiteral("R/sonavista is a symbolic link."), QStringLiteral("C/sonavista is a symbolic link.")};
+    QTest::newRow("both folders are another user's")
+        << Hostile::BothFoldersOfAnotherUser << ""
+        << QStringList{QStringLiteral("R belongs to another user (user number 65534)."),
+                       QStringLiteral("C belongs to another user (user number 65534).")};
+    QTest::newRow("no absolute folder named at all")
+        << Hostile::NothingAbsolute << ""
+        << QStringList{QStringLiteral("No runtime folder is named (XDG_RUNTIME_DIR is not a full path)."),
+                       QStringLiteral("No cache folder is named (neither XDG_CACHE_HOME nor HOME is a full path).")};
 }
 
 void TestSoundTest::placesOthersControlAreRefused()
 {
     QFETCH(Hostile, hostile);
     QFETCH(QString, where);
+    QFETCH(QStringList, tipReasons);
     const QByteArray runtime = QFile::encodeName(runtime_->path());
     const QString userFiles = userFiles_->path();
     switch (hostile) {
@@ -428,6 +476,12 @@ void TestSoundTest::placesOthersControlAreRefused()
         if (::geteuid() != 0)
             QSKIP("only root can give a folder to another user");
         QCOMPARE(::chown(runtime.constData(), 65534, 65534), 0);
+        break;
+    case Hostile::BothFoldersOfAnotherUser:
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QCOMPARE(::chown(runtime.constData(), 65534, 65534), 0);
+        QCOMPARE(::chown(QFile::encodeName(cache_->path()).constData(), 65534, 65534), 0);
         break;
     case Hostile::NoRuntimeDirectory:
         qunsetenv("XDG_RUNTIME_DIR");
@@ -457,6 +511,15 @@ void TestSoundTest::placesOthersControlAreRefused()
     if (where.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no folder of the user's own takes the clip")));
     testSound(2);
+    if (where.isEmpty()) {
+        // The designed sentence first, then the reasons in the user's words, not only in the log.
+        QVERIFY(QToolTip::isVisible());
+        QStringList expected{QStringLiteral("The test clip could not be written out for the desktop.")};
+        for (QString reason : tipReasons)
+            expected << reason.replace(QRegularExpression(QStringLiteral("^R")), runtime_->path())
+                            .replace(QRegularExpression(QStringLiteral("^C")), cache_->path());
+        QCOMPARE(QToolTip::text().split(u'\n'), expected);
+    }
     windows_.reset();
 
     QDir::setCurrent(previousDirectory);
@@ -490,6 +553,30 @@ void TestSoundTest::aBurstOfClicksIsOneRequest()
     // A click after a moment of quiet is a request of its own.
     now_ += ClipHandOver::kBurstQuietTime;
     QTest::mouseClick(testSoundButton, Qt::LeftButton);
+    QCOMPARE(desktop_->requests.size(), 2u);
+}
+
+// The burst rule's commentary would fill the terminal that started the program; it is there
+// for whoever asks for it.
+void TestSoundTest::aBurstIsOnlyToldOfWhenAsked()
+{
+    configure({"144"});
+    QWidget* testSoundButton = Child(resultsWindow(), "Command1");
+    const auto burst = [&] {
+        ClipLogRecorder log;
+        for (int i = 0; i < 3; ++i) {
+            now_ += std::chrono::milliseconds(100);
+            QTest::mouseClick(testSoundButton, Qt::LeftButton);
+        }
+        now_ += ClipHandOver::kBurstQuietTime;
+        return log.lines;
+    };
+    QCOMPARE(burst(), QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("sonavista.clip.debug=true"));
+    const QStringList asked = burst();
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(asked.size() == 2 && asked[0].contains(QLatin1String("joins its request")), qPrintable(asked.join(u'\n')));
     QCOMPARE(desktop_->requests.size(), 2u);
 }
 

@@ -3,14 +3,13 @@
 
 #include "ui/results/clip_hand_over.h"
 
-#include <QLoggingCategory>
+#include "ui/results/clip_log.h"
+
 #include <QResource>
 
 namespace sonavista::ui {
 
-namespace {
-Q_LOGGING_CATEGORY(lcClip, "sonavista.clip")
-}  // namespace
+Q_LOGGING_CATEGORY(lcClip, "sonavista.clip", QtWarningMsg)
 
 const QString ClipHandOver::kClipName = QStringLiteral("6_Channel_ID.wma");
 const QString ClipHandOver::kClipResourcePath = QStringLiteral(":/assets/6_Channel_ID.wma");
@@ -35,14 +34,15 @@ bool ClipHandOver::open()
     }
     if (clip_.isEmpty()) {
         qCWarning(lcClip) << "Test Sound: the program carries no test clip at" << kClipResourcePath;
-        emit nothingOpened(QString());
+        emit notWrittenOut(QStringLiteral("This copy of the program carries no test clip."));
         return false;
     }
     QString whyNot;
     const QString clipPath = home_.place(clip_, kClipName, &whyNot);
     if (clipPath.isEmpty()) {
-        qCWarning(lcClip).noquote() << QStringLiteral("Test Sound: no folder of the user's own takes the clip: %1").arg(whyNot);
-        emit nothingOpened(QString());
+        qCWarning(lcClip).noquote() << QStringLiteral("Test Sound: no folder of the user's own takes the clip: %1")
+                                           .arg(QString(whyNot).replace(u'\n', u' '));
+        emit notWrittenOut(whyNot);
         return false;
     }
     opener_.open(clipPath);

@@ -41,7 +41,8 @@ public:
     ClipHandOver& operator=(const ClipHandOver&) = delete;
 
     // One click of Test Sound. False when the clip could not be placed for the desktop;
-    // whether the desktop opened it is learned later. The reasons go to the program's log.
+    // whether the desktop opened it is learned later. The reasons go to the program's log,
+    // and with the signals below to the window.
     bool open();
 
     // The folder the clip was handed over from, empty until the first request.
@@ -51,9 +52,11 @@ public:
     void setClock(Clock clock) { clock_ = std::move(clock); }
 
 signals:
-    // Nothing on the desktop took the clip, which lies at `clipPath` (empty when the clip
-    // could not even be written out).
+    // Nothing on the desktop took the clip, which lies at `clipPath`.
     void nothingOpened(const QString& clipPath);
+    // The clip could not even be written out; `reasons` says why in words for the user, one
+    // line for each folder tried.
+    void notWrittenOut(const QString& reasons);
 
 private:
     QByteArray clip_;

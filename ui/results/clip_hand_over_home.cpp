@@ -63,11 +63,15 @@ QString ErrnoText(int error) { return qt_error_string(error); }
 // Why an open with O_NOFOLLOW | O_DIRECTORY failed, in the user's words.
 QString OpenFailure(const QString& path, int error)
 {
-    if (error == ELOOP)
-        return QStringLiteral("%1 is a symbolic link").arg(path);
+    // Linux says "not a folder" of a link to one, as O_DIRECTORY sees the link itself; the
+    // user should hear that it is a link. The look is for the words only.
+    struct stat status {};
+    if (error == ELOOP ||
+        (error == ENOTDIR && ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode)))
+        return QStringLiteral("%1 is a symbolic link.").arg(path);
     if (error == ENOTDIR)
-        return QStringLiteral("%1 is not a folder").arg(path);
-    return QStringLiteral("%1: %2").arg(path, ErrnoText(error));
+        return QStringLiteral("%1 is not a folder.").arg(path);
+    return QStringLiteral("%1 could not be opened (%2).").arg(path, ErrnoText(error));
 }
 
 // Only a folder that this user owns and that no one else may write in can hold nothing
@@ -76,15 +80,17 @@ bool IsTheUsersAlone(int fd, const QString& path, QString* whyNot)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0) {
-        *whyNot = QStringLiteral("%1: %2").arg(path, ErrnoText(errno));
+        *whyNot = QStringLiteral("%1 could not be looked at (%2).").arg(path, ErrnoText(errno));
         return false;
     }
     if (status.st_uid != ::geteuid()) {
-        *whyNot = QStringLiteral("%1 belongs to another user (uid %2)").arg(path).arg(status.st_uid);
+        *whyNot = QStringLiteral("%1 belongs to another user (user number %2).").arg(path).arg(status.st_uid);
         return false;
     }
     if ((status.st_mode & kAnyoneElseMayWrite) != 0) {
-        *whyNot = QStringLiteral("others may write in %1 (mode %2)").arg(path).arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        *whyNot = QStringLiteral("Other users may write in %1 (its mode is %2).")
+                      .arg(path)
+                      .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
         return false;
     }
     return true;
@@ -111,7 +117,7 @@ OwnedFd OpenOwnFolder(int baseFd, const QString& path, QString* whyNot)
 {
     const QByteArray name = QFile::encodeName(ClipHome::kFolderName);
     if (::mkdirat(baseFd, name.constData(), kOwnerOnlyFolderMode) != 0 && errno != EEXIST) {
-        *whyNot = QStringLiteral("could not make %1: %2").arg(path, ErrnoText(errno));
+        *whyNot = QStringLiteral("%1 could not be made (%2).").arg(path, ErrnoText(errno));
         return {};
     }
     OwnedFd folder(::openat(baseFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -121,12 +127,12 @@ OwnedFd OpenOwnFolder(int baseFd, const QString& path, QString* whyNot)
     }
     struct stat status {};
     if (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid()) {
-        *whyNot = QStringLiteral("%1 belongs to another user").arg(path);
+        *whyNot = QStringLiteral("%1 belongs to another user.").arg(path);
         return {};
     }
     // The folder is the user's own: a looser mode, from an older version or a hand, is mended.
     if ((status.st_mode & kAnyoneElse) != 0 && ::fchmod(folder.get(), kOwnerOnlyFolderMode) != 0) {
-        *whyNot = QStringLiteral("could not make %1 private: %2").arg(path, ErrnoText(errno));
+        *whyNot = QStringLiteral("%1 could not be made private (%2).").arg(path, ErrnoText(errno));
         return {};
     }
     return folder;
@@ -189,7 +195,7 @@ bool WriteAtomically(int folderFd, const QString& folder, const char* name, cons
             break;
     }
     if (!file.isValid()) {
-        *whyNot = QStringLiteral("could not write a copy in %1: %2").arg(folder, ErrnoText(errno));
+        *whyNot = QStringLiteral("No copy could be written in %1 (%2).").arg(folder, ErrnoText(errno));
         return false;
     }
     int error = WriteAll(file.get(), clip);
@@ -201,7 +207,7 @@ bool WriteAtomically(int folderFd, const QString& folder, const char* name, cons
         error = errno;
     if (error != 0) {
         ::unlinkat(folderFd, temporary.constData(), 0);
-        *whyNot = QStringLiteral("could not write %1/%2: %3").arg(folder, QFile::decodeName(name), ErrnoText(error));
+        *whyNot = QStringLiteral("%1/%2 could not be written (%3).").arg(folder, QFile::decodeName(name), ErrnoText(error));
         return false;
     }
     return true;
@@ -244,8 +250,8 @@ QString ClipHome::place(const QByteArray& clip, const QString& fileName, QString
     const QStringList bases = candidateFolders();
     for (int index = 0; index < bases.size(); ++index) {
         if (bases[index].isEmpty()) {
-            reasons << (index == 0 ? QStringLiteral("XDG_RUNTIME_DIR names no absolute folder")
-                                   : QStringLiteral("neither XDG_CACHE_HOME nor HOME names an absolute folder"));
+            reasons << (index == 0 ? QStringLiteral("No runtime folder is named (XDG_RUNTIME_DIR is not a full path).")
+                                   : QStringLiteral("No cache folder is named (neither XDG_CACHE_HOME nor HOME is a full path)."));
             continue;
         }
         QString why;
@@ -255,7 +261,7 @@ QString ClipHome::place(const QByteArray& clip, const QString& fileName, QString
             return path;
         reasons << why;
     }
-    *whyNot = reasons.join(QStringLiteral("; "));
+    *whyNot = reasons.join(u'\n');
     return {};
 }
 
@@ -279,7 +285,7 @@ QString ClipHome::placeIn(const QString& base, bool isCache, const QByteArray& c
         if (!WriteAtomically(folderFd.get(), folder, name.constData(), clip, whyNot))
             return {};
         if (::fstatat(folderFd.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            *whyNot = QStringLiteral("%1 went as soon as it was written: %2").arg(path, ErrnoText(errno));
+            *whyNot = QStringLiteral("%1 went as soon as it was written (%2).").arg(path, ErrnoText(errno));
             return {};
         }
     }

@@ -28,8 +28,9 @@ public:
     static QStringList candidateFolders();
 
     // Makes sure one of the folders holds an intact copy of `clip` under `fileName` and
-    // returns its path; empty with the reasons in `whyNot` when none could. Cheap while the
-    // copy found last time is still in place: a few metadata calls and no content read.
+    // returns its path; empty when none could, with the reasons in `whyNot`, in words for the
+    // user, one line for each folder tried. Cheap while the copy found last time is still in
+    // place: a few metadata calls and no content read.
     QString place(const QByteArray& clip, const QString& fileName, QString* whyNot);
 
     // The folder of the last copy placed, empty before the first.

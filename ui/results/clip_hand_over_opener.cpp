@@ -3,6 +3,8 @@
 
 #include "ui/results/clip_hand_over_opener.h"
 
+#include "ui/results/clip_log.h"
+
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
@@ -12,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QUrl>
 
 #include <algorithm>
@@ -24,8 +25,6 @@
 namespace sonavista::ui {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcClip, "sonavista.clip")
 
 const QString kOpenerProgram = QStringLiteral("xdg-open");
 

@@ -127,6 +127,7 @@ ResultsWindow::ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver)
     // The click ends once the desktop has the request; the window and its ticks go on.
     connect(testSound, &QPushButton::clicked, package, &PackageBox::open);
     connect(&clipHandOver, &ClipHandOver::nothingOpened, this, &ResultsWindow::clipNotOpened);
+    connect(&clipHandOver, &ClipHandOver::notWrittenOut, this, &ResultsWindow::clipNotWrittenOut);
     ApplyAccessibleDesigns(kAccessibleDesigns, this);
 
     auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
@@ -142,12 +143,20 @@ ResultsWindow::ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver)
 // the clip lies, so that the red note's advice can be followed; the window looks as designed.
 void ResultsWindow::clipNotOpened(const QString& clipPath)
 {
+    showTestSoundTip(tr("The desktop could not open the test clip.\nIt is at %1").arg(QDir::toNativeSeparators(clipPath)));
+}
+
+// The user can do something about a folder that is not theirs, once told which and why.
+void ResultsWindow::clipNotWrittenOut(const QString& reasons)
+{
+    showTestSoundTip(tr("The test clip could not be written out for the desktop.") + u'\n' + reasons);
+}
+
+void ResultsWindow::showTestSoundTip(const QString& tip)
+{
     auto* testSound = findChild<QPushButton*>(QStringLiteral("Command1"));
     if (testSound == nullptr || !testSound->isVisible())
         return;
-    const QString tip = clipPath.isEmpty()
-                            ? tr("The test clip could not be written out for the desktop.")
-                            : tr("The desktop could not open the test clip.\nIt is at %1").arg(QDir::toNativeSeparators(clipPath));
     QToolTip::showText(testSound->mapToGlobal(QPoint(0, testSound->height())), tip, testSound);
 }
 

@@ -37,6 +37,8 @@ public:
 private:
     void refreshTicked();
     void clipNotOpened(const QString& clipPath);
+    void clipNotWrittenOut(const QString& reasons);
+    void showTestSoundTip(const QString& tip);
     void showPlace(std::size_t place);
 
     bool hasSameInputsAsLastRefresh(const EntryTexts& entries) const;
