@@ -64,6 +64,10 @@ enum class Hostile {
     NothingAbsolute,
 };
 
+// What a program that died while writing the clip may have left beside it, and what else may
+// bear a name like it.
+enum class Stray { File, AnotherUsersFile, LinkToUserFile, Folder };
+
 constexpr QFile::Permissions kAnyoneElse = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
@@ -71,6 +75,7 @@ constexpr QFile::Permissions kAnyoneElse = QFile::ReadGroup | QFile::WriteGroup 
 
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Hostile)
+Q_DECLARE_METATYPE(Stray)
 
 // Keeps what the program writes to its Test Sound log while it lives; all else goes on to the
 // handler that was in place.
@@ -144,6 +149,8 @@ private slots:
     void placesOthersControlAreRefused();
     void aBurstOfClicksIsOneRequest();
     void aBurstIsOnlyToldOfWhenAsked();
+    void halfCopiesOfADeadWriteGo_data();
+    void halfCopiesOfADeadWriteGo();
     void theClipOutlivesTheProgram_data();
     void theClipOutlivesTheProgram();
     void anIgnoredSignalStaysIgnored_data();
@@ -578,6 +585,77 @@ void TestSoundTest::aBurstIsOnlyToldOfWhenAsked()
     QLoggingCategory::setFilterRules(QString());
     QVERIFY2(asked.size() == 2 && asked[0].contains(QLatin1String("joins its request")), qPrintable(asked.join(u'\n')));
     QCOMPARE(desktop_->requests.size(), 2u);
+}
+
+void TestSoundTest::halfCopiesOfADeadWriteGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Stray>("stray");
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("a half copy") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::File << true;
+    QTest::newRow("a half copy, the largest number") << ".6_Channel_ID.wma.3w5e11264sgsf" << Stray::File << true;
+    QTest::newRow("a half copy, one digit") << ".6_Channel_ID.wma.0" << Stray::File << true;
+    QTest::newRow("another user's half copy") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::AnotherUsersFile << false;
+    QTest::newRow("a link of that name") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::LinkToUserFile << false;
+    QTest::newRow("a folder of that name") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::Folder << false;
+    QTest::newRow("a file of the user's") << "notes.txt" << Stray::File << false;
+    QTest::newRow("no number") << ".6_Channel_ID.wma." << Stray::File << false;
+    QTest::newRow("more digits than a number has") << ".6_Channel_ID.wma.3w5e11264sgsf0" << Stray::File << false;
+    QTest::newRow("not base 36") << ".6_Channel_ID.wma.1K3X" << Stray::File << false;
+    QTest::newRow("not hidden") << "6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::File << false;
+    QTest::newRow("another file's name") << ".6_Channel_ID.mp3.1k3x9q0zt7b5" << Stray::File << false;
+}
+
+// A program that died in the middle of writing the clip left a half copy, which the next
+// write removes; nothing else in the folder is touched, and no link is followed.
+void TestSoundTest::halfCopiesOfADeadWriteGo()
+{
+    QFETCH(QString, name);
+    QFETCH(Stray, stray);
+    QFETCH(bool, goes);
+    const QString folder = runtime_->filePath(QStringLiteral("sonavista"));
+    QVERIFY(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString path = folder + u'/' + name;
+    switch (stray) {
+    case Stray::File:
+    case Stray::AnotherUsersFile: {
+        QFile half(path);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        QCOMPARE(half.write(clip_.left(clip_.size() / 2)), clip_.size() / 2);
+        half.close();
+        if (stray == Stray::AnotherUsersFile) {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        break;
+    }
+    case Stray::LinkToUserFile:
+        QVERIFY(QFile::link(userFiles_->filePath(QStringLiteral("thesis.odt")), path));
+        break;
+    case Stray::Folder:
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(QFile(path + QStringLiteral("/inside")).open(QIODevice::WriteOnly));
+        break;
+    }
+    const QStringList userFiles = FileTreeSnapshot(userFiles_->path());
+
+    configure({"144"});
+    testSound();
+    QCOMPARE(desktop_->requests.size(), 1u);
+    QCOMPARE(desktop_->requests[0].url.toLocalFile(), runtimeClip());
+    QVERIFY(desktop_->requests[0].bytes == clip_);
+
+    QStringList expected{QStringLiteral("6_Channel_ID.wma")};
+    if (!goes)
+        expected << name;
+    expected.sort();
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, expected);
+    if (stray == Stray::Folder)
+        QVERIFY(QFileInfo::exists(path + QStringLiteral("/inside")));
+    QCOMPARE(FileTreeSnapshot(userFiles_->path()), userFiles);
 }
 
 void TestSoundTest::theClipOutlivesTheProgram_data()

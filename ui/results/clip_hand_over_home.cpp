@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <unistd.h>
 
 namespace sonavista::ui {
@@ -180,15 +183,60 @@ int WriteAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
+// The names WriteAtomically gives its copies while it writes them: "." + name + "." + a
+// number in base 36.
+QByteArray TemporaryName(const char* name, quint64 number)
+{
+    return QByteArray(".") + name + '.' + QByteArray::number(number, 36);
+}
+
+bool IsTemporaryName(std::string_view entry, std::string_view name)
+{
+    constexpr std::size_t kMostDigits = 13;  // 2^64 - 1 in base 36
+    const std::size_t prefix = 1 + name.size() + 1;
+    if (entry.size() <= prefix || entry.size() > prefix + kMostDigits || entry[0] != '.' ||
+        entry.substr(1, name.size()) != name || entry[prefix - 1] != '.')
+        return false;
+    const std::string_view digits = entry.substr(prefix);
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); });
+}
+
+// A program that died while it wrote the clip left its half copy behind, megabytes that
+// nothing else would ever remove. Only regular files of this user that bear the name of such
+// a copy go: a link of that name is not the program's (it makes none) and is left, as is
+// its target, and so is a folder. The folder is the user's alone, so nothing swaps an entry
+// between the look and the removal. A second program writing its copy at this very moment
+// would lose it; its click then says so, and the next one finds this program's copy.
+void RemoveHalfCopies(int folderFd, const char* name)
+{
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0)
+        return;
+    DIR* const list = ::fdopendir(listFd);
+    if (list == nullptr) {
+        ::close(listFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(list)) {
+        struct stat status {};
+        if (IsTemporaryName(entry->d_name, name) &&
+            ::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(list);
+}
+
 // Writes the clip beside its final name and renames it over that name once complete, so
 // that a player never sees half a clip and one still reading an older copy keeps it. The
 // rename replaces a symbolic link in the clip's place and never follows it.
 bool WriteAtomically(int folderFd, const QString& folder, const char* name, const QByteArray& clip, QString* whyNot)
 {
+    RemoveHalfCopies(folderFd, name);
     QByteArray temporary;
     OwnedFd file;
     for (int attempt = 0; attempt < kTemporaryNameAttempts && !file.isValid(); ++attempt) {
-        temporary = QByteArray(".") + name + '.' + QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        temporary = TemporaryName(name, QRandomGenerator::system()->generate64());
         file = OwnedFd(::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                                 kOwnerOnlyFileMode));
         if (!file.isValid() && errno != EEXIST)

@@ -18,8 +18,9 @@ namespace sonavista::ui {
 // cache directory. Only folders that belong to the user and that no one else may write in
 // are used, none is reached through a symbolic link at a step the program makes, and the
 // working directory is never a fallback. The clip is written there once, atomically, and
-// used again while it is intact; nothing there is ever removed but a half-written copy of
-// the program's own.
+// used again while it is intact; nothing there is ever removed but the program's own
+// half-written copies: its own when a write fails, and at each write those that a program
+// which died while writing left behind.
 class ClipHome {
 public:
     static const QString kFolderName;  // "sonavista"
