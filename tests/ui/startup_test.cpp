@@ -28,6 +28,8 @@ private slots:
     void programEndsWhenNeitherWindowRemains();
     void refreshBringsTheMeasurementWindowBack();
     void windowsHaveTheirDesignedKinds();
+    void titleBarsStayWithinReach_data();
+    void titleBarsStayWithinReach();
 };
 
 void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
@@ -211,6 +213,48 @@ void StartupTest::windowsHaveTheirDesignedKinds()
     QCOMPARE(splash->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QCOMPARE(Child(splash, "client")->size(), QSize(492, 283));
     QCOMPARE(splash->minimumSize(), splash->maximumSize());
+}
+
+void StartupTest::titleBarsStayWithinReach_data()
+{
+    // The screens' free areas in Qt's scaled pixels, and the windows' frames: the client area
+    // with a frame of 1 pixel and a title bar of 20. An odd pixel left over goes above and left.
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("expected");
+    const QSize splash(496, 287);  // frameless
+    const QSize measurement(449 + 2, 541 + 21);
+    const QSize results(734 + 2, 444 + 21);
+
+    QTest::newRow("fits: centred") << QRect(0, 0, 1280, 1024) << results << QPoint(272, 280);
+    QTest::newRow("fits, a panel on top: centred below it") << QRect(0, 32, 1280, 992) << results << QPoint(272, 296);
+    QTest::newRow("exactly the screen") << QRect(0, 0, 736, 465) << results << QPoint(0, 0);
+    QTest::newRow("800x600 at 150 %: the splash fits") << QRect(0, 0, 533, 400) << splash << QPoint(18, 57);
+    QTest::newRow("800x600 at 150 %: results too wide and too tall") << QRect(0, 0, 533, 400) << results << QPoint(0, 0);
+    QTest::newRow("800x600 at 150 %: measurement too tall") << QRect(0, 0, 533, 400) << measurement << QPoint(41, 0);
+    QTest::newRow("1280x1024 at 200 %: results too wide") << QRect(0, 0, 640, 512) << results << QPoint(0, 24);
+    QTest::newRow("1366x768 at 150 %, a panel on top: measurement too tall")
+        << QRect(0, 18, 910, 494) << measurement << QPoint(230, 18);
+    QTest::newRow("one pixel too wide") << QRect(0, 0, 735, 1000) << results << QPoint(0, 268);
+    QTest::newRow("a screen left of and below the origin, too small")
+        << QRect(-1280, 200, 600, 300) << results << QPoint(-1280, 200);
+}
+
+// A window larger than the screen still shows its title bar, to grab and move it by.
+void StartupTest::titleBarsStayWithinReach()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, expected);
+    const QPoint placed = CentredFramePosition(frame, available);
+    QCOMPARE(placed, expected);
+    QVERIFY(available.contains(placed));
+    // Where the frame fits it lies wholly on the free area, its middle on the area's.
+    if (frame.width() <= available.width() && frame.height() <= available.height()) {
+        const QRect placedFrame(placed, frame);
+        QVERIFY(available.contains(placedFrame));
+        QVERIFY((placedFrame.center() - available.center()).manhattanLength() <= 2);
+    }
 }
 
 SONAVISTA_UI_TEST_MAIN(StartupTest)

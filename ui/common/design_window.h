@@ -7,7 +7,14 @@
 
 namespace sonavista::ui {
 
-// Shows a top-level window with its client area centred on the primary screen.
+// Where the top-left corner of a window's frame goes so that the frame is centred on the
+// screen's free area. A window larger than that area keeps its top-left corner at the area's,
+// so that its title bar, where the user grabs it to move it, is always within reach; what
+// does not fit runs off the right and bottom.
+QPoint CentredFramePosition(const QSize& frameSize, const QRect& available);
+
+// Shows a top-level window with its frame centred on the primary screen's free area, as
+// CentredFramePosition places it.
 void ShowCentred(QWidget* window);
 
 // A top-level window of the program: fixed size, black, discarded when closed. It says
