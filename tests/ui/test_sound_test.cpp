@@ -337,8 +337,9 @@ void TestSoundTest::aRefusedRequestIsOnlyLogged()
     QVERIFY(resultsWindow() == form2);
     QCOMPARE(ValueCaptions(form2), before);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    // The only trace in the window: a passing tip that says where the clip is.
-    QVERIFY(QToolTip::isVisible());
+    // The only trace in the window: a passing tip that says where the clip is, once the
+    // desktop's refusals have come back.
+    QTRY_VERIFY(QToolTip::isVisible());
     QVERIFY2(QToolTip::text().contains(runtimeClip()), qPrintable(QToolTip::text()));
 }
 

@@ -7,9 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <sys/stat.h>
-
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace sonavista::ui {
 
@@ -37,25 +38,30 @@ public:
     // The folder of the last copy placed, empty before the first.
     QString folderPath() const { return folderPath_; }
 
-private:
-    // What the file looked like when its content was last found to be the clip. A change to
-    // the content changes its modification or status-change time.
+    // What the file looked like when its content was last found to be the clip, as each
+    // platform's file status gives it. A change to the content changes its modification or
+    // status-change time.
     struct Identity {
-        dev_t device;
-        ino_t inode;
-        off_t size;
-        timespec modified;
-        timespec changed;
+        std::uint64_t device = 0;
+        std::uint64_t file = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedNs = 0;
+        std::int64_t changedNs = 0;
 
-        static Identity of(const struct stat& status);
-        bool operator==(const Identity& other) const;
+        bool operator==(const Identity& other) const = default;
     };
 
+private:
     QString placeIn(const QString& base, bool isCache, const QByteArray& clip, const QString& fileName, QString* whyNot);
 
     QString folderPath_;
     QString verifiedPath_;
     std::optional<Identity> verified_;
 };
+
+// The name a copy of the clip has while it is written beside `fileName`: "." + name + "." +
+// a random number in base 36. Only names of this form are the program's to remove.
+std::string ClipTemporaryName(std::string_view fileName, std::uint64_t number);
+bool IsClipTemporaryName(std::string_view entry, std::string_view fileName);
 
 }  // namespace sonavista::ui

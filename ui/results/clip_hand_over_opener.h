@@ -3,11 +3,12 @@
 
 #pragma once
 
+#include "ui/results/desktop_file_steps.h"
+
 #include <QObject>
-#include <QProcess>
 #include <QString>
 
-#include <vector>
+#include <memory>
 
 namespace sonavista::ui {
 
@@ -15,16 +16,15 @@ namespace sonavista::ui {
 // and learns whether it did, without ever waiting for it on the user-interface thread.
 // When nothing opened the file, it asks the desktop to show the file in its file manager
 // and, failing that, to offer its application chooser, so that the user can still open it
-// with a player by hand. One warning in the log gives the real reason of a failure.
-//
-// On X11 the desktop's opener is xdg-open, run as a process of its own (its arguments as a
-// list, no shell) whose exit status tells. Elsewhere Qt's own hand-over is used, which only
-// says whether it could pass the request on.
+// with a player by hand. One warning in the log gives the real reason of a failure. How each
+// step is taken is the platform's (see DesktopFileSteps).
 class ClipOpener : public QObject {
     Q_OBJECT
 
 public:
     explicit ClipOpener(QObject* parent = nullptr);
+    // With steps of the caller's, as tests stand in for a desktop.
+    explicit ClipOpener(std::unique_ptr<DesktopFileSteps> steps, QObject* parent = nullptr);
     // Openers still at work are left to finish: the program never stops what plays the clip.
     ~ClipOpener() override;
 
@@ -35,15 +35,12 @@ signals:
     void nothingOpened(const QString& filePath);
 
 private:
-    void openWithProcess(const QString& filePath);
-    void openerEnded(QProcess* opener, const QString& filePath, const QString& failure);
     // Leads the user to the file another way, after the desktop did not open it.
     void showInFileManager(const QString& filePath, const QString& whyNotOpened);
     void offerChooser(const QString& filePath, const QString& whyNotOpened, const QString& whyNotShown);
     void giveUp(const QString& filePath, const QString& whyNotOpened, const QString& whyNotShown);
 
-    bool useProcess_;
-    std::vector<QProcess*> openers_;
+    std::unique_ptr<DesktopFileSteps> steps_;
 };
 
 }  // namespace sonavista::ui

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
 #include "ui/common/design_font.h"
-#include "ui/startup/termination_signals.h"
+#include "ui/startup/session_end.h"
 #include "ui/startup/window_registry.h"
 
 #include <QApplication>
@@ -32,9 +32,7 @@ int main(int argc, char* argv[])
     sonavista::ui::WindowRegistry windows;
     QObject::connect(&windows, &sonavista::ui::WindowRegistry::programEnded, &app, &QCoreApplication::quit);
     // Log-out ends the program the ordinary way, closing its windows in order.
-    sonavista::ui::TerminationSignals termination;
-    QObject::connect(&termination, &sonavista::ui::TerminationSignals::terminationRequested, &app,
-                     &QCoreApplication::quit);
+    const auto sessionEnd = sonavista::ui::QuitWhenSessionEnds(app);
     windows.start();
     return QApplication::exec();
 }

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+// The free desktops' ways of taking a file: xdg-open, the file manager's ShowItems and the
+// portal's application chooser, the last two over the session bus.
+
+#include "ui/results/desktop_file_steps.h"
+
+#include "ui/results/clip_log.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusUnixFileDescriptor>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <set>
+#include <unistd.h>
+#include <vector>
+
+namespace sonavista::ui {
+
+namespace {
+
+const QString kOpenerProgram = QStringLiteral("xdg-open");
+
+// Without a desktop environment xdg-open runs the player itself and ends when the player
+// does, with the player's status. An opener that ran this long has started something that
+// played; how that ended says nothing about the hand-over.
+constexpr qint64 kOpenerVerdictMs = 5000;
+// A file manager or the portal may be started on demand by the bus; nothing waits for it.
+constexpr int kDesktopAnswerTimeoutMs = 10'000;
+
+const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+const QString kFileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kPortalOpenUriInterface = QStringLiteral("org.freedesktop.portal.OpenURI");
+
+// xdg-open's documented exit statuses.
+QString OpenerStatusMeaning(int status)
+{
+    switch (status) {
+    case 1:
+        return QStringLiteral("it did not understand its command line");
+    case 2:
+        return QStringLiteral("it found no such file");
+    case 3:
+        return QStringLiteral("it found no application or tool for the file's type");
+    case 4:
+        return QStringLiteral("the application it started failed");
+    default:
+        return QStringLiteral("unknown status");
+    }
+}
+
+// An opener that outlives the steps that started it is kept here until it ends, so it is
+// neither stopped nor lost: the program never stops what plays the clip.
+void LetFinish(QProcess* opener)
+{
+    static auto* const leftToFinish = new std::set<QProcess*>;
+    leftToFinish->insert(opener);
+    const auto forget = [opener] {
+        leftToFinish->erase(opener);
+        opener->deleteLater();
+    };
+    QObject::connect(opener, &QProcess::finished, opener, forget);
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [forget](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            forget();
+    });
+}
+
+// Hands `failure` to `answer` from the event loop, as every step answers, unless `context` went.
+void AnswerLater(QObject* context, DesktopFileSteps::Answer answer, const QString& failure)
+{
+    QTimer::singleShot(0, context, [answer = std::move(answer), failure] { answer(failure); });
+}
+
+class FreeDesktopSteps final : public DesktopFileSteps {
+public:
+    ~FreeDesktopSteps() override
+    {
+        for (QProcess* opener : openers_)
+            LetFinish(opener);
+    }
+
+    void openWithApplication(const QString& filePath, QObject* context, Answer answer) override
+    {
+        // On X11 xdg-open, run as a process of its own, says by its exit status whether the
+        // desktop opened the file. Elsewhere Qt's own hand-over only says whether it could
+        // pass the request on.
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            const bool passedOn = QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+            AnswerLater(context, std::move(answer), passedOn ? QString() : QStringLiteral("the desktop refused the request"));
+            return;
+        }
+        // No parent: a program that ends must not take its openers with it.
+        auto* opener = new QProcess;
+        opener->setProgram(kOpenerProgram);
+        opener->setArguments({filePath});
+        // The player it starts writes where the program does, and never into a pipe that
+        // closes when the program ends.
+        opener->setProcessChannelMode(QProcess::ForwardedChannels);
+        opener->setStandardInputFile(QProcess::nullDevice());
+        openers_.push_back(opener);
+
+        QElapsedTimer running;
+        running.start();
+        QObject::connect(opener, &QProcess::finished, context,
+                         [this, opener, filePath, running, answer](int exitCode, QProcess::ExitStatus exitStatus) {
+                             QString failure;
+                             if (exitStatus == QProcess::CrashExit)
+                                 failure = QStringLiteral("%1 crashed").arg(kOpenerProgram);
+                             else if (exitCode != 0)
+                                 failure = QStringLiteral("%1 ended with status %2: %3")
+                                               .arg(kOpenerProgram)
+                                               .arg(exitCode)
+                                               .arg(OpenerStatusMeaning(exitCode));
+                             if (!failure.isEmpty() && running.elapsed() > kOpenerVerdictMs) {
+                                 qCDebug(lcClip) << "The player of" << filePath << "ended:" << failure;
+                                 failure.clear();
+                             }
+                             ended(opener);
+                             answer(failure);
+                         });
+        QObject::connect(opener, &QProcess::errorOccurred, context, [this, opener, answer](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            const QString failure = QStringLiteral("%1 could not be started: %2").arg(kOpenerProgram, opener->errorString());
+            ended(opener);
+            answer(failure);
+        });
+        opener->start();
+    }
+
+    void showInFileManager(const QString& filePath, QObject* context, Answer answer) override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.isConnected()) {
+            AnswerLater(context, std::move(answer), QStringLiteral("no session bus: %1").arg(bus.lastError().message()));
+            return;
+        }
+        QDBusMessage showItems = QDBusMessage::createMethodCall(kFileManagerService, kFileManagerPath,
+                                                                kFileManagerService, QStringLiteral("ShowItems"));
+        showItems << QStringList{QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded)} << QString();
+        Await(bus.asyncCall(showItems, kDesktopAnswerTimeoutMs), context, std::move(answer), QStringLiteral("file manager: "));
+    }
+
+    void offerChooser(const QString& filePath, QObject* context, Answer answer) override
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (!bus.connectionCapabilities().testFlag(QDBusConnection::UnixFileDescriptorPassing)) {
+            AnswerLater(context, std::move(answer), QStringLiteral("the session bus passes no files"));
+            return;
+        }
+        // The portal takes a local file as an open descriptor, not as a name.
+        const int fd = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            AnswerLater(context, std::move(answer), qt_error_string(errno));
+            return;
+        }
+        const QDBusUnixFileDescriptor file(fd);  // holds its own duplicate
+        ::close(fd);
+        QDBusMessage openFile = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalOpenUriInterface,
+                                                               QStringLiteral("OpenFile"));
+        openFile << QString() << QVariant::fromValue(file) << QVariantMap{{QStringLiteral("ask"), true}};
+        Await(bus.asyncCall(openFile, kDesktopAnswerTimeoutMs), context, std::move(answer),
+              QStringLiteral("application chooser: "));
+    }
+
+private:
+    static void Await(const QDBusPendingCall& call, QObject* context, Answer answer, const QString& failurePrefix)
+    {
+        auto* watcher = new QDBusPendingCallWatcher(call, context);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                         [answer = std::move(answer), failurePrefix](QDBusPendingCallWatcher* finished) {
+                             finished->deleteLater();
+                             answer(finished->isError() ? failurePrefix + finished->error().message() : QString());
+                         });
+    }
+
+    void ended(QProcess* opener)
+    {
+        openers_.erase(std::remove(openers_.begin(), openers_.end(), opener), openers_.end());
+        opener->deleteLater();
+    }
+
+    std::vector<QProcess*> openers_;
+};
+
+}  // namespace
+
+std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps() { return std::make_unique<FreeDesktopSteps>(); }
+
+}  // namespace sonavista::ui

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+// The Windows shell's ways of taking a file. Each call into the shell runs on a thread of its
+// own: the shell may start the application, load its extensions or show a dialog before it
+// answers, and the windows must go on answering meanwhile.
+
+#include "ui/results/desktop_file_steps.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+
+#include <windows.h>
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+namespace sonavista::ui {
+
+namespace {
+
+QString ErrorText(DWORD error) { return qt_error_string(static_cast<int>(error)); }
+
+// The shell's objects want a single-threaded apartment on the thread that calls them.
+class ComApartment {
+public:
+    ComApartment() : initialised_(SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+    ~ComApartment()
+    {
+        if (initialised_)
+            ::CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    bool initialised_;
+};
+
+// Runs `call` (which gives a failure text, empty for success) on a thread of its own and
+// hands its result to `answer` on the user-interface thread, unless `context` has gone.
+void RunInShell(std::function<QString()> call, QObject* context, DesktopFileSteps::Answer answer)
+{
+    auto failure = std::make_shared<QString>();
+    QThread* thread = QThread::create([call = std::move(call), failure] {
+        const ComApartment apartment;
+        *failure = call();
+    });
+    QPointer<QObject> alive(context);
+    QObject::connect(thread, &QThread::finished, context, [failure, answer = std::move(answer), alive] {
+        if (!alive.isNull())
+            answer(*failure);
+    });
+    // A thread still asking the shell when the program ends is left to finish.
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+class ShellSteps final : public DesktopFileSteps {
+public:
+    void openWithApplication(const QString& filePath, QObject* context, Answer answer) override
+    {
+        const std::wstring path = QDir::toNativeSeparators(filePath).toStdWString();
+        RunInShell(
+            [path] {
+                SHELLEXECUTEINFOW request{};
+                request.cbSize = sizeof request;
+                // The program says itself what went wrong; the shell shows no box of its own.
+                request.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+                request.lpVerb = L"open";
+                request.lpFile = path.c_str();
+                request.nShow = SW_SHOWNORMAL;
+                if (::ShellExecuteExW(&request))
+                    return QString();
+                const DWORD error = ::GetLastError();
+                if (error == ERROR_NO_ASSOCIATION)
+                    return QStringLiteral("no application is associated with the file's type");
+                return QStringLiteral("the shell refused to open it: %1").arg(ErrorText(error));
+            },
+            context, std::move(answer));
+    }
+
+    void showInFileManager(const QString& filePath, QObject* context, Answer answer) override
+    {
+        const std::wstring path = QDir::toNativeSeparators(filePath).toStdWString();
+        RunInShell(
+            [path] {
+                PIDLIST_ABSOLUTE item = ::ILCreateFromPathW(path.c_str());
+                if (item == nullptr)
+                    return QStringLiteral("Explorer does not know the file");
+                const HRESULT shown = ::SHOpenFolderAndSelectItems(item, 0, nullptr, 0);
+                ::ILFree(item);
+                return SUCCEEDED(shown) ? QString()
+                                        : QStringLiteral("Explorer: %1").arg(ErrorText(static_cast<DWORD>(shown)));
+            },
+            context, std::move(answer));
+    }
+
+    void offerChooser(const QString& filePath, QObject* context, Answer answer) override
+    {
+        const std::wstring path = QDir::toNativeSeparators(filePath).toStdWString();
+        RunInShell(
+            [path] {
+                OPENASINFO request{};
+                request.pcszFile = path.c_str();
+                request.oaifInFlags = OAIF_EXEC | OAIF_HIDE_REGISTRATION;
+                const HRESULT chosen = ::SHOpenWithDialog(nullptr, &request);
+                return SUCCEEDED(chosen) ? QString()
+                                         : QStringLiteral("\"Open with\": %1").arg(ErrorText(static_cast<DWORD>(chosen)));
+            },
+            context, std::move(answer));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps() { return std::make_unique<ShellSteps>(); }
+
+}  // namespace sonavista::ui
