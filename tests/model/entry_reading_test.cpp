@@ -274,12 +274,12 @@ private:
     bool active_ = false;
 };
 
-// CTest builds de_DE.UTF-8 into the build tree and points LOCPATH at it.
+// On Linux CTest builds de_DE.UTF-8 into the build tree and points LOCPATH at it.
 TEST(Readings, WriteAPointUnderAGermanLocale)
 {
-    const ScopedCLocale german("de_DE.UTF-8");
+    const ScopedCLocale german(SONAVISTA_GERMAN_LOCALE);
     if (!german.active())
-        GTEST_SKIP() << "no de_DE.UTF-8 locale (run through ctest, which builds one)";
+        GTEST_SKIP() << "no " SONAVISTA_GERMAN_LOCALE " locale (run through ctest, which builds one)";
     char printed[16];
     std::snprintf(printed, sizeof printed, "%.1f", 79.3);
     ASSERT_STREQ(printed, "79,3");  // the locale really is in force

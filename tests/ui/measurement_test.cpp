@@ -334,8 +334,8 @@ void MeasurementTest::readingsWriteAPointUnderAGermanLocale()
 {
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     const QLocale previousQt;
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
-        QFAIL("no de_DE.UTF-8 locale: CTest builds one into the build tree and sets LOCPATH");
+    if (std::setlocale(LC_ALL, SONAVISTA_GERMAN_LOCALE) == nullptr)
+        QFAIL("no " SONAVISTA_GERMAN_LOCALE " locale: CTest builds one into the build tree and sets LOCPATH");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const auto restore = qScopeGuard([&] {
         std::setlocale(LC_ALL, previousC.c_str());
