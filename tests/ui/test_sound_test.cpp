@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -29,6 +30,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
@@ -130,6 +132,36 @@ public slots:
     }
 };
 
+// Stands between the opener and the desktop's real steps and notes what opening answered and
+// whether the file manager was asked next.
+class StepsRecorder final : public DesktopFileSteps {
+public:
+    explicit StepsRecorder(std::unique_ptr<DesktopFileSteps> steps) : steps_(std::move(steps)) {}
+
+    std::optional<QString> openAnswer;  // the failure opening answered with, once it did
+    bool fileManagerAsked = false;
+
+    void openWithApplication(const QString& filePath, QObject* context, Answer answer) override
+    {
+        steps_->openWithApplication(filePath, context, [this, answer = std::move(answer)](const QString& failure) {
+            openAnswer = failure;
+            answer(failure);
+        });
+    }
+    void showInFileManager(const QString& filePath, QObject* context, Answer answer) override
+    {
+        fileManagerAsked = true;
+        steps_->showInFileManager(filePath, context, std::move(answer));
+    }
+    void offerChooser(const QString& filePath, QObject* context, Answer answer) override
+    {
+        steps_->offerChooser(filePath, context, std::move(answer));
+    }
+
+private:
+    std::unique_ptr<DesktopFileSteps> steps_;
+};
+
 class TestSoundTest : public WindowTestFixture {
     Q_OBJECT
 
@@ -151,6 +183,8 @@ private slots:
     void aBurstIsOnlyToldOfWhenAsked();
     void halfCopiesOfADeadWriteGo_data();
     void halfCopiesOfADeadWriteGo();
+    void theOpenerSaysWhetherTheDesktopTookTheClip_data();
+    void theOpenerSaysWhetherTheDesktopTookTheClip();
     void theClipOutlivesTheProgram_data();
     void theClipOutlivesTheProgram();
     void anIgnoredSignalStaysIgnored_data();
@@ -657,6 +691,68 @@ void TestSoundTest::halfCopiesOfADeadWriteGo()
     if (stray == Stray::Folder)
         QVERIFY(QFileInfo::exists(path + QStringLiteral("/inside")));
     QCOMPARE(FileTreeSnapshot(userFiles_->path()), userFiles);
+}
+
+void TestSoundTest::theOpenerSaysWhetherTheDesktopTookTheClip_data()
+{
+    QTest::addColumn<QString>("opener");    // the stand-in xdg-open's script
+    QTest::addColumn<int>("runsForMs");      // how long it runs, as the opener's clock sees it
+    QTest::addColumn<QString>("failure");   // what opening answers; empty when the desktop took the clip
+    const QString failed = QStringLiteral("xdg-open ended with status 4: the application it started failed");
+    const QString crashed = QStringLiteral("xdg-open crashed");
+    QTest::newRow("opened") << "exit 0" << 0 << "";
+    QTest::newRow("the player failed at once") << "exit 4" << 0 << failed;
+    QTest::newRow("the player failed within the first moments") << "exit 4" << 5000 << failed;
+    QTest::newRow("the player ended after playing") << "exit 4" << 5001 << "";
+    QTest::newRow("crashed") << "ulimit -c 0; kill -SEGV $$" << 0 << crashed;
+    QTest::newRow("killed") << "kill -KILL $$" << 0 << crashed;
+    QTest::newRow("killed after playing") << "kill -KILL $$" << 6000 << "";
+}
+
+// How xdg-open ends tells whether the desktop took the clip; only when it did not, the user is
+// led to the clip another way. Run without a desktop, xdg-open is the player's own process,
+// and a failure after it has played says nothing about the hand-over.
+void TestSoundTest::theOpenerSaysWhetherTheDesktopTookTheClip()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, runsForMs);
+    QFETCH(QString, failure);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + opener.toUtf8() + "\n");
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    std::chrono::steady_clock::time_point now{};
+    auto recorder = std::make_unique<StepsRecorder>(MakeDesktopFileSteps([&now] { return now; }, OpenerWatch::Always));
+    StepsRecorder& steps = *recorder;
+    ClipOpener clipOpener(std::move(recorder));
+    QSignalSpy nothingOpened(&clipOpener, &ClipOpener::nothingOpened);
+    const QString clip = runtime_->filePath(QStringLiteral("6_Channel_ID.wma"));
+    if (!failure.isEmpty()) {
+        // No session bus here: the file manager and the chooser fail too, and the chain ends.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("did not open .*6_Channel_ID.wma \\(%1\\), nor could it show it")
+                                                    .arg(QRegularExpression::escape(failure))));
+    }
+    clipOpener.open(clip);
+    now += std::chrono::milliseconds(runsForMs);
+
+    QTRY_VERIFY(steps.openAnswer.has_value());
+    QCOMPARE(*steps.openAnswer, failure);
+    QCOMPARE(steps.fileManagerAsked, !failure.isEmpty());
+    if (failure.isEmpty()) {
+        QCOMPARE(nothingOpened.count(), 0);
+    } else {
+        QTRY_COMPARE(nothingOpened.count(), 1);
+        QCOMPARE(nothingOpened[0][0].toString(), clip);
+    }
 }
 
 void TestSoundTest::theClipOutlivesTheProgram_data()

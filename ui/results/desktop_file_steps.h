@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,7 @@ namespace sonavista::ui {
 class DesktopFileSteps {
 public:
     using Answer = std::function<void(const QString& failure)>;
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     virtual ~DesktopFileSteps() = default;
 
@@ -30,7 +32,19 @@ public:
     virtual void offerChooser(const QString& filePath, QObject* context, Answer answer) = 0;
 };
 
-// This platform's steps.
-std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps();
+// How the steps learn whether the desktop's opener took a file.
+enum class OpenerWatch {
+    // By the opener's own answer where the platform lets the program run the desktop's opener
+    // itself and watch it; elsewhere by Qt's hand-over, which only knows that it passed the
+    // request on.
+    WhereThePlatformAllows,
+    // Always by the opener's own answer, whatever the platform: tests watch it offscreen.
+    Always,
+};
+
+// This platform's steps. `clock` is time as the steps see it when they judge how long an
+// opener ran; tests step it by hand. Platforms whose desktop answers for itself ignore both.
+std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps(DesktopFileSteps::Clock clock = &std::chrono::steady_clock::now,
+                                                       OpenerWatch watch = OpenerWatch::WhereThePlatformAllows);
 
 }  // namespace sonavista::ui

@@ -14,7 +14,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusUnixFileDescriptor>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <set>
 #include <unistd.h>
@@ -36,9 +36,9 @@ namespace {
 const QString kOpenerProgram = QStringLiteral("xdg-open");
 
 // Without a desktop environment xdg-open runs the player itself and ends when the player
-// does, with the player's status. An opener that ran this long has started something that
-// played; how that ended says nothing about the hand-over.
-constexpr qint64 kOpenerVerdictMs = 5000;
+// does, with the player's status. An opener that ran longer than this has started something
+// that played; how that ended says nothing about the hand-over.
+constexpr std::chrono::milliseconds kOpenerVerdictTime{5000};
 // A file manager or the portal may be started on demand by the bus; nothing waits for it.
 constexpr int kDesktopAnswerTimeoutMs = 10'000;
 
@@ -88,8 +88,18 @@ void AnswerLater(QObject* context, DesktopFileSteps::Answer answer, const QStrin
     QTimer::singleShot(0, context, [answer = std::move(answer), failure] { answer(failure); });
 }
 
+// Whether the program may run xdg-open itself and learn from its status whether the desktop
+// opened the file. On X11 and Wayland xdg-open reaches the same desktop session as the
+// program; on other platforms (offscreen, a framebuffer) there may be no desktop for it.
+bool PlatformLetsTheOpenerBeWatched()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform.startsWith(QLatin1String("wayland"));
+}
+
 class FreeDesktopSteps final : public DesktopFileSteps {
 public:
+    FreeDesktopSteps(Clock clock, OpenerWatch watch) : clock_(std::move(clock)), watch_(watch) {}
     ~FreeDesktopSteps() override
     {
         for (QProcess* opener : openers_)
@@ -98,10 +108,10 @@ public:
 
     void openWithApplication(const QString& filePath, QObject* context, Answer answer) override
     {
-        // On X11 xdg-open, run as a process of its own, says by its exit status whether the
-        // desktop opened the file. Elsewhere Qt's own hand-over only says whether it could
-        // pass the request on.
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        // xdg-open, run as a process of its own, says by its exit status whether the desktop
+        // opened the file, so that a file nothing opened still reaches the user another way.
+        // Qt's own hand-over only says whether it could pass the request on.
+        if (watch_ == OpenerWatch::WhereThePlatformAllows && !PlatformLetsTheOpenerBeWatched()) {
             const bool passedOn = QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
             AnswerLater(context, std::move(answer), passedOn ? QString() : QStringLiteral("the desktop refused the request"));
             return;
@@ -116,10 +126,9 @@ public:
         opener->setStandardInputFile(QProcess::nullDevice());
         openers_.push_back(opener);
 
-        QElapsedTimer running;
-        running.start();
+        const auto started = clock_();
         QObject::connect(opener, &QProcess::finished, context,
-                         [this, opener, filePath, running, answer](int exitCode, QProcess::ExitStatus exitStatus) {
+                         [this, opener, filePath, started, answer](int exitCode, QProcess::ExitStatus exitStatus) {
                              QString failure;
                              if (exitStatus == QProcess::CrashExit)
                                  failure = QStringLiteral("%1 crashed").arg(kOpenerProgram);
@@ -128,7 +137,7 @@ public:
                                                .arg(kOpenerProgram)
                                                .arg(exitCode)
                                                .arg(OpenerStatusMeaning(exitCode));
-                             if (!failure.isEmpty() && running.elapsed() > kOpenerVerdictMs) {
+                             if (!failure.isEmpty() && clock_() - started > kOpenerVerdictTime) {
                                  qCDebug(lcClip) << "The player of" << filePath << "ended:" << failure;
                                  failure.clear();
                              }
@@ -197,11 +206,16 @@ private:
         opener->deleteLater();
     }
 
+    Clock clock_;
+    OpenerWatch watch_;
     std::vector<QProcess*> openers_;
 };
 
 }  // namespace
 
-std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps() { return std::make_unique<FreeDesktopSteps>(); }
+std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps(DesktopFileSteps::Clock clock, OpenerWatch watch)
+{
+    return std::make_unique<FreeDesktopSteps>(std::move(clock), watch);
+}
 
 }  // namespace sonavista::ui

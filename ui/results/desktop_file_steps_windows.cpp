@@ -116,6 +116,10 @@ public:
 
 }  // namespace
 
-std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps() { return std::make_unique<ShellSteps>(); }
+// The shell says itself whether it opened the file: nothing here watches an opener or times it.
+std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps(DesktopFileSteps::Clock, OpenerWatch)
+{
+    return std::make_unique<ShellSteps>();
+}
 
 }  // namespace sonavista::ui
