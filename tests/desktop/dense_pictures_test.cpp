@@ -5,6 +5,7 @@
 // from the plain ones; at scale 1 they are the plain pictures, untouched. The same cases run at
 // both scales, as QT_SCALE_FACTOR says.
 
+#include "tests/ui/qt_test_main.h"
 #include "ui/common/design_controls.h"
 
 #include <QApplication>
@@ -181,5 +182,5 @@ void DensePicturesTest::stretchedPicturesAreSmoothlyDrawnFromTheSourceForTheScre
     QVERIFY2(blended > 0, "the quarters meet without a blended pixel: the picture was not smoothly stretched");
 }
 
-QTEST_MAIN(DensePicturesTest)
+SONAVISTA_QTEST_MAIN(DensePicturesTest)
 #include "dense_pictures_test.moc"

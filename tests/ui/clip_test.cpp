@@ -5,6 +5,8 @@
 // format, and that each speaker's channel sounds in its own slot and nowhere
 // else.  ffprobe and ffmpeg do the reading; without them the checks skip.
 
+#include "qt_test_main.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +27,6 @@ namespace {
 
 const QString kClipPath = QStringLiteral(SONAVISTA_CLIP_PATH);
 
-constexpr int kSkippedExitCode = 77;  // what CTest is told to read as "skipped"
 constexpr int kChannelCount = 6;
 constexpr int kSampleRate = 44100;
 constexpr double kDesignedSeconds = 5.8;
@@ -269,10 +270,10 @@ int main(int argc, char* argv[])
     for (const char* tool : {"ffprobe", "ffmpeg"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             std::printf("SKIP: %s not found; install Debian's ffmpeg package to check the clip\n", tool);
-            return kSkippedExitCode;
+            return sonavista::testing::kSkippedExitCode;
         }
     }
     ClipTest test;
-    return QTest::qExec(&test, argc, argv);
+    return sonavista::testing::RunTestObject(test, argc, argv);
 }
 #include "clip_test.moc"

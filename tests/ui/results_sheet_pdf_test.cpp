@@ -23,8 +23,6 @@ using namespace sonavista::ui::testing;
 
 namespace {
 
-constexpr int kSkipExitCode = 77;
-
 QString Run(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
@@ -249,13 +247,13 @@ int main(int argc, char* argv[])
     for (const char* tool : {"pdftotext", "pdffonts", "pdfinfo"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             std::printf("SKIP: %s is missing (poppler-utils, installed by tools/setup)\n", tool);
-            return kSkipExitCode;
+            return sonavista::testing::kSkippedExitCode;
         }
     }
     QApplication app(argc, argv);
     sonavista::ui::testing::PrepareApplication();
     ResultsSheetPdfTest test;
-    return QTest::qExec(&test, argc, argv);
+    return sonavista::testing::RunTestObject(test, argc, argv);
 }
 
 #include "results_sheet_pdf_test.moc"

@@ -6,6 +6,7 @@
 // Shared ground of the window tests: manual time, the design font, and helpers that reach
 // the real widgets by their design names.
 
+#include "qt_test_main.h"
 #include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
 #include "tests/worked_examples.h"
@@ -151,5 +152,5 @@ inline void PrepareApplication()
         QApplication app(argc, argv);                           \
         sonavista::ui::testing::PrepareApplication();           \
         TestClass test;                                         \
-        return QTest::qExec(&test, argc, argv);                 \
+        return sonavista::testing::RunTestObject(test, argc, argv); \
     }

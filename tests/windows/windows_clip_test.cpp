@@ -6,6 +6,7 @@
 // symbolic links or junctions, so a reparse point is shown to the home through its
 // attribute filter.
 
+#include "tests/ui/qt_test_main.h"
 #include "ui/results/clip_hand_over.h"
 #include "ui/results/clip_hand_over_home.h"
 #include "ui/results/clip_hand_over_home_windows.h"
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowsClipTest)
+SONAVISTA_QTEST_MAIN(WindowsClipTest)
 #include "windows_clip_test.moc"
