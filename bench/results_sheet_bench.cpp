@@ -45,7 +45,7 @@ namespace {
 ResultsWindow* ShowWorkedExampleA(WindowRegistry& windows)
 {
     windows.start();
-    MeasurementWindow& form1 = windows.measurementWindow();
+    MeasurementWindow& form1 = windows.ensureMeasurementWindow();
     const char* names[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
     const char* values[] = {"144", "192", "70", "48", "96"};
     for (int i = 0; i < 5; ++i)
@@ -69,7 +69,7 @@ void FillEntriesToTheLongest(WindowRegistry& windows, int64_t kind)
     const QString piece =
         kind == kWords ? QStringLiteral("seventy inches or so, 1234567890 ") : QStringLiteral("1234567890");
     const QString pasted = piece.repeated(kLongestEntry / 10 + 1);
-    MeasurementWindow& form1 = windows.measurementWindow();
+    MeasurementWindow& form1 = windows.ensureMeasurementWindow();
     for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
         form1.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(pasted.left(kLongestEntry));
 }
@@ -83,7 +83,7 @@ void BM_ClickToFinishedPdf(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("Speaker placement.pdf"));
     for (auto _ : state) {
         const ResultsSheet sheet =
-            ReadResultsSheet(*form2, windows.measurementWindow().entryTexts(), QDate::currentDate());
+            ReadResultsSheet(*form2, windows.ensureMeasurementWindow().entryTexts(), QDate::currentDate());
         if (WriteResultsSheetPdf(sheet, path, SheetPageSizeFor(QLocale())))
             state.SkipWithError("the sheet could not be written");
     }
@@ -108,7 +108,7 @@ void BM_CopyResults(benchmark::State& state)
     FillEntriesToTheLongest(windows, state.range(0));
     for (auto _ : state) {
         const ResultsSheet sheet =
-            ReadResultsSheet(*form2, windows.measurementWindow().entryTexts(), QDate::currentDate());
+            ReadResultsSheet(*form2, windows.ensureMeasurementWindow().entryTexts(), QDate::currentDate());
         auto* data = new QMimeData;
         data->setText(sheet.toPlainText());
         data->setHtml(sheet.toHtml());
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         const ResultsSheet sheet =
-            ReadResultsSheet(*form2, windows.measurementWindow().entryTexts(), QDate::currentDate());
+            ReadResultsSheet(*form2, windows.ensureMeasurementWindow().entryTexts(), QDate::currentDate());
         WriteResultsSheetPdf(sheet, folder.filePath(QStringLiteral("first.pdf")), SheetPageSizeFor(QLocale()));
         std::printf("first sheet of the run: %.1f ms\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }

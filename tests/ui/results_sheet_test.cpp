@@ -91,6 +91,8 @@ private slots:
     void menuIsNamedForScreenReaders();
     void shortcutsWorkAcrossTheWindow_data();
     void shortcutsWorkAcrossTheWindow();
+    void closedMeasurementWindowStaysClosed_data();
+    void closedMeasurementWindowStaysClosed();
     void unwritablePlaceLeavesNothingHalfWritten_data();
     void unwritablePlaceLeavesNothingHalfWritten();
 
@@ -269,6 +271,64 @@ void ResultsSheetTest::shortcutsWorkAcrossTheWindow()
     }
     QCOMPARE(answerer.unexpected(), 0);
     QVERIFY(resultsWindow() != nullptr);
+}
+
+namespace {
+
+// The objectNames of the top-level windows on screen, sorted.
+QStringList VisibleWindows()
+{
+    QStringList names;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            names << window->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+// The results window's commands take the results with the entries last known: a measurement
+// window the user closed does not come back for them, nor does its splash.
+void ResultsSheetTest::closedMeasurementWindowStaysClosed_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Ctrl+C") << QKeySequence(QKeySequence::Copy) << "";
+    QTest::newRow("Ctrl+S") << QKeySequence(QKeySequence::Save) << "SaveResultsDialog|QFileDialog";
+    QTest::newRow("Ctrl+P") << QKeySequence(QKeySequence::Print) << "PrintResultsDialog|QPrintDialog";
+}
+
+void ResultsSheetTest::closedMeasurementWindowStaysClosed()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, dialog);
+    QVERIFY(measurementWindow()->close());
+    FlushClosedWindows();
+    QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+    form2_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form2_));
+
+    MessageBoxAnswerer answerer(
+        {[](QWidget* shown) { QMetaObject::invokeMethod(shown, "reject", Qt::QueuedConnection); }});
+    QTest::keySequence(Child(form2_, "Command1"), keys);
+    if (dialog.isEmpty()) {
+        // Worked example A's entries, as typed before the window closed.
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains("\n0-X (Left To Right)\t144\t144\t"), qPrintable(copied));
+        QVERIFY2(copied.contains("\nHeight from Floor to Ceiling\t96\t96\t"), qPrintable(copied));
+    } else {
+        QCOMPARE(answerer.seen(), QStringList{dialog});
+    }
+    QCOMPARE(answerer.unexpected(), 0);
+    FlushClosedWindows();
+    QCOMPARE(windows().existingMeasurementWindow(), nullptr);
+    QCOMPARE(VisibleWindows(), QStringList{"Form2"});
+
+    // The refresh reads the entries as typed now, and brings the window back as it always has.
+    Tick(form2_, "Timer1");
+    QVERIFY(windows().existingMeasurementWindow() != nullptr);
 }
 
 namespace {

@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         });
     windows.start();
     windows.hideSplash();
-    windows.measurementWindow().show();
+    windows.ensureMeasurementWindow().show();
     ResultsWindow& results = windows.showResultsWindow();
     if (!QTest::qWaitForWindowExposed(&results))
         return 2;

@@ -7,11 +7,11 @@
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
 #include "ui/common/file_sync.h"
+#include "ui/results/results_window.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLabel>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -22,7 +22,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -46,12 +45,6 @@ QString ReadingOf(std::optional<double> inches)
         return {};
     const std::optional<std::string> reading = ReadInches(*inches);
     return reading ? QString::fromStdString(*reading) : QString();
-}
-
-QString LabelText(const QWidget& window, const QString& name)
-{
-    const auto* label = window.findChild<const QLabel*>(name);
-    return label != nullptr ? label->text() : QString();
 }
 
 // A cell of a tab-separated line: a tab or line break typed into an entry must not start
@@ -259,7 +252,7 @@ QString ResultsSheet::toHtml() const
            NotesHtml(*this) + QStringLiteral("</body></html>\n");
 }
 
-ResultsSheet ReadResultsSheet(const QWidget& resultsWindow, const EntryTexts& entries, QDate date,
+ResultsSheet ReadResultsSheet(const ResultsWindow& resultsWindow, const EntryTexts& entries, QDate date,
                               const EntryInchesReader& readEntry)
 {
     ResultsSheet sheet;
@@ -273,16 +266,17 @@ ResultsSheet ReadResultsSheet(const QWidget& resultsWindow, const EntryTexts& en
         m.inches = inches ? QString::fromStdString(NumberToText(*inches)) : QString();
         m.reading = ReadingOf(inches);
     }
+    const ResultTexts& shown = resultsWindow.shownResults();
     for (std::size_t n = 0; n < ResultsSheet::kResultCount; ++n) {
         SheetResult& r = sheet.results[n];
-        r.description = LabelText(resultsWindow, QStringLiteral("Label2(%1)").arg(n));
-        r.inches = LabelText(resultsWindow, QStringLiteral("Label1(%1)").arg(2 * n));
-        r.feet = LabelText(resultsWindow, QStringLiteral("Label1(%1)").arg(2 * n + 1));
+        r.description = ResultsWindow::note(n);
+        r.inches = QString::fromStdString(shown[2 * n]);
+        r.feet = QString::fromStdString(shown[2 * n + 1]);
         // The shown values are plain numbers whatever the entries accept.
         r.reading = ReadingOf(ReadEntryAsPlainInches(r.inches.toStdString()));
     }
-    sheet.centreSpeakerNote = LabelText(resultsWindow, QStringLiteral("Label2(5)"));
-    sheet.subwooferNote = LabelText(resultsWindow, QStringLiteral("Label2(6)"));
+    sheet.centreSpeakerNote = ResultsWindow::note(5);
+    sheet.subwooferNote = ResultsWindow::note(6);
     return sheet;
 }
 

@@ -20,9 +20,10 @@ class QLocale;
 class QPageLayout;
 class QPageSize;
 class QPagedPaintDevice;
-class QWidget;
 
 namespace sonavista::ui {
+
+class ResultsWindow;
 
 // How an entry's text reads as a distance in inches; nothing where it is not one.
 using EntryInchesReader = std::function<std::optional<double>(std::string_view typed)>;
@@ -62,9 +63,9 @@ struct ResultsSheet {
     QString toHtml() const;
 };
 
-// The sheet of what `resultsWindow` shows at this moment: its value labels Label1(0) to
-// Label1(9), its descriptions Label2(0) to Label2(6), and the entries it computes from.
-ResultsSheet ReadResultsSheet(const QWidget& resultsWindow, const EntryTexts& entries, QDate date,
+// The sheet of what `resultsWindow` shows at this moment: its ten values, its descriptions
+// and notes, and the entries it computes from.
+ResultsSheet ReadResultsSheet(const ResultsWindow& resultsWindow, const EntryTexts& entries, QDate date,
                               const EntryInchesReader& readEntry = ReadEntryWithUnits);
 
 // Letter where the locale measures in US units, A4 everywhere else.

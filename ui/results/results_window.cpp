@@ -93,8 +93,10 @@ const TwipsRect kTestSoundRect{8400, 960, 1815, 495};
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver)
-    : DesignWindow("Form2", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags), entries_(std::move(entries))
+ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries, ClipHandOver& clipHandOver)
+    : DesignWindow("Form2", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags),
+      typedEntries_(std::move(typedEntries)),
+      knownEntries_(std::move(knownEntries))
 {
     setWindowTitle(QStringLiteral("Result"));
     // Typing goes on in the measurement window, so hovering here must work while inactive.
@@ -135,8 +137,14 @@ ResultsWindow::ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver)
 
     // Copy, save or print the results as the labels show them at that moment.
     new ResultsSheetMenu(this, [this] {
-        return ReadResultsSheet(*this, entries_(), QDate::currentDate());
+        return ReadResultsSheet(*this, knownEntries_(), QDate::currentDate());
     });
+}
+
+QString ResultsWindow::note(std::size_t k)
+{
+    static_assert(kNoteCount <= std::size(kLabels));
+    return k < kNoteCount ? kLabels[k].caption : QString();
 }
 
 // Only when nothing on the desktop took the clip, a passing tip under Test Sound says where
@@ -170,7 +178,7 @@ void ResultsWindow::setResult1(const std::string& inches, const std::string& fee
 
 void ResultsWindow::refreshTicked()
 {
-    const EntryTexts& entries = entries_();
+    const EntryTexts& entries = typedEntries_();
     if (hasSameInputsAsLastRefresh(entries))
         return;
     try {

@@ -21,18 +21,23 @@ class ResultsWindow : public DesignWindow {
     Q_OBJECT
 
 public:
-    // Yields the entries as typed now. Called on every refresh tick; the reference is used at
-    // once and not kept.
+    // Yields entries; the reference is used at once and not kept.
     using EntrySource = std::function<const EntryTexts&()>;
 
+    // The refresh reads `typedEntries` on every tick; Copy, Save and Print read `knownEntries`.
     // The clip hand-over outlives the window: the program keeps one for all of them.
-    ResultsWindow(EntrySource entries, ClipHandOver& clipHandOver);
+    ResultsWindow(EntrySource typedEntries, EntrySource knownEntries, ClipHandOver& clipHandOver);
 
     // Configure's Result 1: inches into Label1(0), then feet into Label1(1).
     void setResult1(const std::string& inches, const std::string& feet);
 
     // The ten texts on display, place k being the caption of Label1(k).
     const ResultTexts& shownResults() const { return results_; }
+
+    static constexpr std::size_t kNoteCount = 8;
+    // The red caption of Label2(k): the five results' descriptions, then the notes on the
+    // centre speaker, the subwoofer and the clip.
+    static QString note(std::size_t k);
 
 private:
     void refreshTicked();
@@ -43,7 +48,8 @@ private:
 
     bool hasSameInputsAsLastRefresh(const EntryTexts& entries) const;
 
-    EntrySource entries_;
+    EntrySource typedEntries_;
+    EntrySource knownEntries_;
     ResultTexts results_;
     // What the last refresh read besides its own places. A refresh reads nothing else, so
     // one with the same inputs would write the same texts again and is skipped.

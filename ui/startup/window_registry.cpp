@@ -19,7 +19,7 @@ WindowRegistry::~WindowRegistry()
     delete splash_.data();
 }
 
-void WindowRegistry::start() { measurementWindow(); }
+void WindowRegistry::start() { ensureMeasurementWindow(); }
 
 MeasurementWindow* WindowRegistry::existingMeasurementWindow() const { return measurement_; }
 ResultsWindow* WindowRegistry::existingResultsWindow() const { return results_; }
@@ -37,10 +37,11 @@ Window& WindowRegistry::track(QPointer<Window>& slot, Window* window)
     return *window;
 }
 
-MeasurementWindow& WindowRegistry::measurementWindow()
+MeasurementWindow& WindowRegistry::ensureMeasurementWindow()
 {
     if (measurement_ == nullptr) {
         MeasurementWindow& window = track(measurement_, new MeasurementWindow);
+        connect(&window, &DesignWindow::closing, this, [this, &window] { closedEntries_ = window.entryTexts(); });
         connect(&window, &MeasurementWindow::splashRequested, this, &WindowRegistry::showSplash);
         connect(&window, &MeasurementWindow::splashDismissed, this, &WindowRegistry::hideSplash);
         connect(&window, &MeasurementWindow::configureRequested, this, &WindowRegistry::configure);
@@ -52,14 +53,22 @@ MeasurementWindow& WindowRegistry::measurementWindow()
 ResultsWindow& WindowRegistry::showResultsWindow()
 {
     if (results_ == nullptr) {
-        // Reading the entries brings the measurement window back if the user closed it.
-        auto entries = [this]() -> const EntryTexts& { return measurementWindow().entryTexts(); };
-        track(results_, new ResultsWindow(entries, clipHandOver_)).showCentred();
+        // The refresh reads the entries as typed now, and so brings back a measurement window
+        // the user closed, splash and all, as the program always has. Copy, Save and Print
+        // are the user's own commands: they take the results with the entries last known.
+        auto typedEntries = [this]() -> const EntryTexts& { return ensureMeasurementWindow().entryTexts(); };
+        auto knownEntries = [this]() -> const EntryTexts& { return lastKnownEntries(); };
+        track(results_, new ResultsWindow(typedEntries, knownEntries, clipHandOver_)).showCentred();
     } else {
         results_->show();
         results_->raise();
     }
     return *results_;
+}
+
+const EntryTexts& WindowRegistry::lastKnownEntries() const
+{
+    return measurement_ != nullptr ? measurement_->entryTexts() : closedEntries_;
 }
 
 void WindowRegistry::configure(const EntryTexts& entries)

@@ -32,8 +32,9 @@ public:
     // Program start: creates the measurement window, hidden, which runs its load steps.
     void start();
 
-    // The measurement window, created with "0" entries and its load steps run if closed.
-    MeasurementWindow& measurementWindow();
+    // The measurement window; one the user closed is made again with "0" entries, and its
+    // load steps bring up the splash.
+    MeasurementWindow& ensureMeasurementWindow();
 
     // Creates the results window, centred, if none exists, and makes it visible.
     ResultsWindow& showResultsWindow();
@@ -62,11 +63,14 @@ private:
     template <typename Window>
     Window& track(QPointer<Window>& slot, Window* window);
     void windowClosed();
+    const EntryTexts& lastKnownEntries() const;
 
     ClipHandOver clipHandOver_;
     QPointer<MeasurementWindow> measurement_;
     QPointer<ResultsWindow> results_;
     QPointer<SplashWindow> splash_;
+    // The entries of the last measurement window, as they were when the user closed it.
+    EntryTexts closedEntries_;
 };
 
 }  // namespace sonavista::ui
