@@ -57,15 +57,18 @@ class WindowsClipTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
+    void initTestCase()
     {
-        windows_files::SetAttributeFilter({});
         base_ = ClipHome::candidateFolders().value(0);
         QVERIFY2(!base_.isEmpty(), "no local application data folder");
         folder_ = base_ + QStringLiteral("/Sonavista");
-        QDir(folder_).removeRecursively();
         clip_ = QResource(ClipHandOver::kClipResourcePath).uncompressedData();
         QVERIFY(!clip_.isEmpty());
+    }
+    void init()
+    {
+        windows_files::SetAttributeFilter({});
+        QDir(folder_).removeRecursively();
     }
     void cleanup() { windows_files::SetAttributeFilter({}); }
 
@@ -183,8 +186,17 @@ private slots:
             answered = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(answered, 30'000);
-        QCOMPARE(answer, QStringLiteral("no application is associated with the file's type"));
+        // Windows answers ERROR_NO_ASSOCIATION; Wine tries such a file as a program and answers
+        // ERROR_BAD_EXE_FORMAT. Either way the step reports that the shell did not open it.
+        QVERIFY2(answer == QStringLiteral("no application is associated with the file's type") ||
+                     answer.startsWith(QStringLiteral("the shell refused to open it")),
+                 qPrintable(answer));
     }
+
+private:
+    QString base_;    // the user's local application data
+    QString folder_;  // the program's folder in it
+    QByteArray clip_;
 };
 
 SONAVISTA_QTEST_MAIN(WindowsClipTest)
