@@ -14,6 +14,10 @@ namespace sonavista {
 // Beyond this a distance in feet and inches means nothing in a room (about 25,000 km).
 inline constexpr double kLargestReadableInches = 1e9;
 
+// "3 ft 4 in": feet and whole inches to the nearest inch. A negative distance keeps its sign
+// unless it rounds to nothing. Nothing for non-finite or absurdly large ones.
+std::optional<std::string> FeetAndInchesText(double inches);
+
 // "3 ft 4 in, 102 cm": feet and whole inches to the nearest inch, and centimetres, whole
 // from one metre up and to a tenth below it. Negative distances keep their sign; one that
 // rounds to nothing is "0 ft 0 in, 0 cm". Nothing for non-finite or absurdly large ones.

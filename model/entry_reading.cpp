@@ -213,17 +213,6 @@ std::string HundredthsText(double value)
     return text;
 }
 
-// "12 ft 0 in", to the nearest inch; nothing for lengths no room has.
-std::optional<std::string> FeetAndWholeInchesText(double inches)
-{
-    if (std::fabs(inches) > kLargestReadableInches)
-        return std::nullopt;
-    const long long wholeInches = std::llround(std::fabs(inches));
-    const long long inchesPerFoot = static_cast<long long>(kInchesPerFoot);
-    return std::string(inches < 0 && wholeInches != 0 ? "-" : "") + std::to_string(wholeInches / inchesPerFoot) +
-           " ft " + std::to_string(wholeInches % inchesPerFoot) + " in";
-}
-
 // "-0" keeps its sign where it signs a length of feet and inches: "-0 ft 3 in" is -3.
 std::string SignedNumberText(double number)
 {
@@ -306,7 +295,7 @@ std::string DescribeEntryReading(const EntryReading& reading)
         text = NumberToText(reading.number) + UnitWord(reading.form);
     if (reading.form != EntryForm::Number && reading.form != EntryForm::Inches)
         text += " = " + HundredthsText(reading.inches) + " in";
-    if (const std::optional<std::string> feetAndInches = FeetAndWholeInchesText(reading.inches))
+    if (const std::optional<std::string> feetAndInches = FeetAndInchesText(reading.inches))
         text += " = " + *feetAndInches;
     return text;
 }
