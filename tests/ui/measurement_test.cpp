@@ -190,8 +190,7 @@ void MeasurementTest::typicalRunsShowTheWorkedExamples()
     QVERIFY(form2 != nullptr);
     QCOMPARE(Caption(form2, "Label1(2)"), QStringLiteral("0"));  // Results 2 to 5 wait for the first tick
     Tick(form2, "Timer1");
-    for (int k = 0; k < shown.size(); ++k)
-        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), shown[k]);
+    QCOMPARE(ValueCaptions(form2), shown);
 }
 
 void MeasurementTest::configureAfterClosingTheResultsStartsAFreshWindow()
@@ -255,9 +254,7 @@ void MeasurementTest::theHoverTextReadsBackAsTheSameLength()
     configure();
     ResultsWindow* form2 = resultsWindow();
     Tick(form2, "Timer1");
-    QStringList shown;
-    for (int k = 0; k < 10; ++k)
-        shown << Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData());
+    const QStringList shown = ValueCaptions(form2);
 
     Entries firstParts;
     for (const QString& hover : hovers) {
@@ -274,8 +271,7 @@ void MeasurementTest::theHoverTextReadsBackAsTheSameLength()
     configure();
     Tick(form2, "Timer1");
     QCOMPARE(answerer.answered(), 0);
-    for (int k = 0; k < 10; ++k)
-        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), shown[k]);
+    QCOMPARE(ValueCaptions(form2), shown);
     QVERIFY(shown.first() != QStringLiteral("0"));
 }
 

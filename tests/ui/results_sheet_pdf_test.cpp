@@ -135,8 +135,7 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
         Tick(form2, "Timer1");
         entries[i] = entry->text();
     }
-    for (int k = 0; k < 10; ++k)
-        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1()), shown[k]);
+    QCOMPARE(ValueCaptions(form2), shown);
 
     QTemporaryDir folder;
     const QString path = folder.filePath("Speaker placement.pdf");

@@ -35,13 +35,7 @@ private:
     QStringList shown() const;
 };
 
-QStringList ResultsTest::shown() const
-{
-    QStringList texts;
-    for (int k = 0; k < 10; ++k)
-        texts << Caption(resultsWindow(), QStringLiteral("Label1(%1)").arg(k).toLatin1().constData());
-    return texts;
-}
+QStringList ResultsTest::shown() const { return ValueCaptions(resultsWindow()); }
 
 void ResultsTest::refreshStopsAtTheStepThatReadsABadEntry_data()
 {
@@ -130,8 +124,7 @@ void ResultsTest::resultsWindowLayout()
         QVERIFY2(control != nullptr, c.name);
         QCOMPARE(control->geometry(), c.pixels);
     }
-    for (int k = 0; k < 10; ++k)
-        QCOMPARE(Caption(form2, QStringLiteral("Label1(%1)").arg(k).toLatin1().constData()), QStringLiteral("0"));
+    QCOMPARE(ValueCaptions(form2), QStringList(10, QStringLiteral("0")));
     QCOMPARE(Caption(form2, "Label3(2)"), QStringLiteral("feet"));
     QCOMPARE(Caption(form2, "Label3(1)"), QStringLiteral("inches"));
     // A long value runs on under its unit label, which lies above it.

@@ -254,17 +254,11 @@ void TestSoundDesktopTest::aFailedOpenLeadsToTheClip()
     // The program stays up and answers: the results follow the entries, and a later click
     // is a new request.
     QVERIFY(resultsWindow() == form2);
-    const auto captions = [form2] {
-        QStringList texts;
-        for (int place = 0; place < 10; ++place)
-            texts << Caption(form2, QStringLiteral("Label1(%1)").arg(place).toLatin1().constData());
-        return texts;
-    };
     Tick(form2, "Timer1");
-    const QStringList before = captions();
+    const QStringList before = ValueCaptions(form2);
     Type(measurementWindow(), "Text5", QStringLiteral("108"));
     Tick(form2, "Timer1");
-    QVERIFY(captions() != before);
+    QVERIFY(ValueCaptions(form2) != before);
     if (!openerStatus.isEmpty()) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
         testSound();

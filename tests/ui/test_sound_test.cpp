@@ -43,15 +43,6 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The ten value labels as the user sees them.
-QStringList ValueCaptions(const QWidget* results)
-{
-    QStringList captions;
-    for (int place = 0; place < 10; ++place)
-        captions << Caption(results, QStringLiteral("Label1(%1)").arg(place).toLatin1().constData());
-    return captions;
-}
-
 enum class Damage { ByteChanged, CutShort, OpenToOthers, LinkToUserFile, FolderInItsPlace };
 
 enum class Hostile {

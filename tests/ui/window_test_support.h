@@ -40,6 +40,15 @@ inline QString Caption(const QObject* window, const char* name)
     return label == nullptr ? QStringLiteral("<no %1>").arg(QString::fromLatin1(name)) : label->text();
 }
 
+// The ten value labels of the results window, Label1(0) to Label1(9), as the user sees them.
+inline QStringList ValueCaptions(const QWidget* resultsWindow)
+{
+    QStringList captions;
+    for (int place = 0; place < 10; ++place)
+        captions << Caption(resultsWindow, QByteArray("Label1(" + QByteArray::number(place) + ')').constData());
+    return captions;
+}
+
 // Steps a window's timer by hand, as that many ticks of real time would.
 inline void Tick(const QObject* window, const char* timerName, int times = 1)
 {

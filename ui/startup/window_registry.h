@@ -15,13 +15,14 @@ class MeasurementWindow;
 class ResultsWindow;
 class SplashWindow;
 
-// Owns the program's three windows, each at most once, and creates a closed one the moment
-// anything uses it. It is the only code that knows more than one window: the windows say
-// what the user did through their signals, and the steps that cross from one window to
-// another (Configure, the refresh's reading of the entries, the splash) are wired here.
-// The program ends as soon as neither the measurement window nor the results window
-// exists; the splash never counts. It also keeps, for the life of the program, the clip
-// hand-over that every results window uses.
+// Owns the program's three windows, each at most once, and makes a closed one again when the
+// program needs it: the measurement window for the results window's refresh, the results
+// window for Configure, the splash for the load steps. It is the only code that knows more
+// than one window: the windows say what the user did through their signals, and the steps
+// that cross from one window to another (Configure, the refresh's reading of the entries,
+// the splash) are wired here. The program ends as soon as neither the measurement window nor
+// the results window exists; the splash never counts. It also keeps, for the life of the
+// program, the clip hand-over that every results window uses.
 class WindowRegistry : public QObject {
     Q_OBJECT
 
