@@ -100,10 +100,13 @@ def inside_display(wine_runner, program, header, screenshot):
     try:
         measurement = wait_for_window(MEASUREMENT_TITLE)
         print(f"measurement window after {time.monotonic() - started:.1f} s")
-        for name, entries, expected in examples:
+        for index, (name, entries, expected) in enumerate(examples):
             activate(measurement)
-            # The first entry starts with its text selected; Tab selects the next entry's text.
-            # Tab order: width, depth, Configure, standing, sitting, ceiling.
+            # Tab order: width, depth, Configure, standing, sitting, ceiling. The first entry
+            # starts with the keyboard; after Configure the keyboard is back there two steps on.
+            # Tab selects an entry's text, Ctrl+A the first one's.
+            if index > 0:
+                keys("shift+Tab", "shift+Tab")
             keys("ctrl+a")
             type_text(entries[0])
             keys("Tab")

@@ -28,6 +28,10 @@ QFont DesignFont(double points)
     QFont font(kDesignFamily);
     font.setPixelSize(static_cast<int>(std::lround(points * kLogicalDotsPerInch / kPointsPerInch)));
     font.setWeight(QFont::Bold);
+    // The captions wrap where the design's widths put them: horizontal advances as the face
+    // gives them, as Linux desktops draw by default. Full hinting (FreeType's default where no
+    // fontconfig says otherwise, as on Windows) widens each letter by rounding.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
