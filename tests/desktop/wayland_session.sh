@@ -13,18 +13,27 @@
 #   xcb      QT_QPA_PLATFORM=xcb: through XWayland.
 # Each run looks for the three windows on the screen (each is painted black from edge to
 # edge, so screen_areas finds its client rectangle), types the five measurements into the
-# entries and clicks Configure, then closes the results window and the measurement window
-# with their title bars' close buttons and waits for the program to end. It prints what it
-# saw: the Qt platform plugin that was loaded, where each window came up and whether it was
-# centred, whether typed keys reached the entries, and how the program ended.
+# entries and clicks Configure, clicks Test Sound, then closes the results window and the
+# measurement window with their title bars' close buttons and waits for the program to end.
+# It prints what it saw: the Qt platform plugin that was loaded, where each window came up
+# and whether it was centred, whether typed keys reached the entries, where Test Sound led,
+# and how the program ended.
 #
-# Passes when the default run starts, shows all three windows, takes the typed entries and
-# ends with status 0 once both windows are closed, and the XWayland run starts, shows all
-# three windows and ends the same way. Whether keys reach the XWayland windows and where the
-# windows come up are reported, not required: they are the compositor's choice.
+# The session is GNOME's as Debian 12 sets it up, with no application for the clip's type:
+# the real xdg-open asks gio, which finds none and fails, and a stand-in file manager
+# (fake_desktop_service) on a private session bus notes the ShowItems call that the program
+# falls back to. The bus starts no service on demand, so no real file manager or portal of
+# the machine answers.
 #
-# usage: wayland_session.sh SONAVISTA SCREEN_AREAS [SCREENSHOT_DIR]
-# Exits 77 (skipped) when weston, Xwayland, Xvfb, xdotool or Qt's Wayland plugin is missing.
+# Passes when the default run starts, shows all three windows, takes the typed entries, leads
+# Test Sound's clip to the file manager and ends with status 0 once both windows are closed,
+# and the XWayland run does the same but for the typed entries. Whether keys reach the
+# XWayland windows and where the windows come up are reported, not required: they are the
+# compositor's choice.
+#
+# usage: wayland_session.sh SONAVISTA SCREEN_AREAS FAKE_DESKTOP_SERVICE [SCREENSHOT_DIR]
+# Exits 77 (skipped) when weston, Xwayland, Xvfb, xdotool, xdg-open, gio, dbus-daemon or Qt's
+# Wayland plugin is missing.
 set -euo pipefail
 
 readonly SCREEN_WIDTH_PX=1280
@@ -41,6 +50,10 @@ readonly ENTRY_CENTRE_YS_PX=(348 380 412 444 476)
 readonly FIRST_ENTRY_TEXT_STRIP="237,340,95,17"
 readonly CONFIGURE_CENTRE_X_PX=324
 readonly CONFIGURE_CENTRE_Y_PX=272
+# Test Sound's centre in the results window's client area (Left 8400 twips, width 1815; Top
+# 960, height 495).
+readonly TEST_SOUND_CENTRE_X_PX=620
+readonly TEST_SOUND_CENTRE_Y_PX=80
 readonly ENTRY_VALUES=(144 192 70 48 96)
 # An unselected "0" leaves under 20 dark pixels in the entry and "144" some 60; the caret adds
 # about 13. Before typing, the first entry's "0" is selected (dark highlight), so only the ink
@@ -53,13 +66,14 @@ readonly CLOSE_BUTTON_ABOVE_TOP_PX=14
 # Generous waits: the machine may be busy; the splash stays 5 s.
 readonly WINDOW_WAIT_S=30
 readonly END_WAIT_S=15
+readonly HAND_OVER_WAIT_S=15
 
 if [[ "${1:-}" != "--inside-xvfb" ]]; then
-    if (($# < 2)); then
-        echo "usage: $0 SONAVISTA SCREEN_AREAS [SCREENSHOT_DIR]" >&2
+    if (($# < 3)); then
+        echo "usage: $0 SONAVISTA SCREEN_AREAS FAKE_DESKTOP_SERVICE [SCREENSHOT_DIR]" >&2
         exit 2
     fi
-    for tool in xvfb-run Xvfb xauth weston Xwayland xdotool; do
+    for tool in xvfb-run Xvfb xauth weston Xwayland xdotool xdg-open gio dbus-daemon; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed (tools/setup installs it)"
             exit 77
@@ -73,8 +87,8 @@ if [[ "${1:-}" != "--inside-xvfb" ]]; then
     exec xvfb-run -a -s "-screen 0 ${SCREEN_WIDTH_PX}x${SCREEN_HEIGHT_PX}x24 -nolisten tcp" "$0" --inside-xvfb "$@"
 fi
 shift
-readonly SONAVISTA="$1" SCREEN_AREAS="$2"
-readonly SCREENSHOT_DIR="${3:-}"
+readonly SONAVISTA="$1" SCREEN_AREAS="$2" FAKE_DESKTOP_SERVICE="$3"
+readonly SCREENSHOT_DIR="${4:-}"
 readonly OUTER_DISPLAY="$DISPLAY"
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly HERE
@@ -82,10 +96,13 @@ readonly HERE
 work=$(mktemp -d)
 weston_pid=""
 program_pid=""
+bus_pid=""
+services_pid=""
 # shellcheck disable=SC2317  # reached through the EXIT trap
 cleanup() {
-    for pid in "$program_pid" "$weston_pid"; do
-        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    for pid in "$program_pid" "$services_pid" "$bus_pid" "$weston_pid"; do
+        # A process ended by the signal makes wait fail, which must not end the clean-up.
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && { wait "$pid" 2>/dev/null || true; }
     done
     rm -rf "$work"
 }
@@ -141,6 +158,52 @@ if [[ -z "$xwayland_display" ]]; then
     exit 1
 fi
 echo "weston $(weston --version | cut -d' ' -f2) on Xvfb $OUTER_DISPLAY (${SCREEN_WIDTH_PX}x${SCREEN_HEIGHT_PX}), Wayland socket $WAYLAND_SOCKET, XWayland $xwayland_display"
+
+# --- The desktop's session: its bus, its file manager, its types and applications ------------
+cat >"$work/session.conf" <<'BUS'
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+dbus-daemon --config-file="$work/session.conf" --nofork --print-address=1 >"$work/bus-address" 2>"$work/bus.log" &
+bus_pid=$!
+bus_address=""
+for ((tenth = 0; tenth < WINDOW_WAIT_S * 10; tenth++)); do
+    bus_address=$(head -n 1 "$work/bus-address")
+    [[ -n "$bus_address" ]] && break
+    sleep 0.1
+done
+if [[ -z "$bus_address" ]]; then
+    echo "FAIL: the private session bus did not come up:"
+    cat "$work/bus.log"
+    exit 1
+fi
+readonly SERVICES_LOG="$work/services.log"
+: >"$SERVICES_LOG"
+DBUS_SESSION_BUS_ADDRESS="$bus_address" "$FAKE_DESKTOP_SERVICE" "$SERVICES_LOG" file-manager >"$work/services.out" 2>&1 &
+services_pid=$!
+for ((tenth = 0; tenth < WINDOW_WAIT_S * 10; tenth++)); do
+    grep -q '^ready' "$work/services.out" && break
+    sleep 0.1
+done
+if ! grep -q '^ready' "$work/services.out"; then
+    echo "FAIL: the stand-in file manager did not come on the bus:"
+    cat "$work/services.out"
+    exit 1
+fi
+# The machine's types, and no application and no choice of the user's for any of them.
+mkdir -p "$work/data-dirs" "$work/data" "$work/config" "$work/config-dirs"
+[[ -d /usr/share/mime ]] && ln -s /usr/share/mime "$work/data-dirs/mime"
+readonly CLIP="$runtime_dir/sonavista/6_Channel_ID.wma"
 
 # --- Looking at the screen and acting on it -------------------------------------------------
 # Weston's X11 output repaints when its window sees input; a nudge of the pointer in the
@@ -214,6 +277,27 @@ ink_in_first_entry() {
     look --ink "$((x + strip[0])),$((y + strip[1])),${strip[2]},${strip[3]}" | awk '$1 == "ink" { print $3 }'
 }
 
+# How often the stand-in file manager has been asked to show the clip, with the clip's bytes
+# as they are now when CHECKSUM is given.
+shown_items() {
+    awk -F '\t' -v uri="file://$CLIP" -v sha="${1:-}" \
+        '$1 == "ShowItems" && $2 == uri && (sha == "" || $3 == sha) { n++ } END { print n + 0 }' "$SERVICES_LOG"
+}
+
+# Waits until the stand-in file manager has been asked COUNT times to show the clip, each time
+# with the clip's own bytes.
+wait_for_shown_items() {
+    local count="$1" deadline=$((SECONDS + HAND_OVER_WAIT_S))
+    while ((SECONDS < deadline)); do
+        if (($(shown_items) >= count)); then
+            (($(shown_items "$(sha256sum <"$CLIP" | cut -d' ' -f1)") >= count))
+            return
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
 # --- One run of the program -------------------------------------------------------------------
 failures=0
 summary=()
@@ -225,8 +309,11 @@ run_case() {
     local verdict="ok" problems=() width
     echo
     echo "== $name: $*"
-    env -u QT_QPA_PLATFORM -u XAUTHORITY XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY="$WAYLAND_SOCKET" \
-        DISPLAY="$xwayland_display" XDG_SESSION_TYPE=wayland \
+    env -u QT_QPA_PLATFORM -u XAUTHORITY -u BROWSER -u DESKTOP_SESSION -u KDE_FULL_SESSION \
+        XDG_RUNTIME_DIR="$runtime_dir" WAYLAND_DISPLAY="$WAYLAND_SOCKET" \
+        DISPLAY="$xwayland_display" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
+        DBUS_SESSION_BUS_ADDRESS="$bus_address" XDG_DATA_DIRS="$work/data-dirs" XDG_DATA_HOME="$work/data" \
+        XDG_CONFIG_DIRS="$work/config-dirs" XDG_CONFIG_HOME="$work/config" \
         LSAN_OPTIONS="$PROGRAM_LSAN_OPTIONS" ASAN_OPTIONS="$PROGRAM_ASAN_OPTIONS" \
         "$@" "$SONAVISTA" >"$work/$name.log" 2>&1 &
     program_pid=$!
@@ -278,6 +365,14 @@ run_case() {
             screenshot "$name-results"
             local rx ry
             read -r rx ry width _ <<<"$results_at"
+            local shown_before
+            shown_before=$(shown_items)
+            click $((rx + TEST_SOUND_CENTRE_X_PX)) $((ry + TEST_SOUND_CENTRE_Y_PX))
+            if wait_for_shown_items $((shown_before + 1)); then
+                echo "Test Sound: no application takes the clip; the file manager was asked to show it"
+            else
+                problems+=("Test Sound's clip did not reach the file manager (its calls: $(tr '\t\n' ' ;' <"$SERVICES_LOG"))")
+            fi
             click $((rx + width - CLOSE_BUTTON_FROM_RIGHT_PX)) $((ry - CLOSE_BUTTON_ABOVE_TOP_PX))
             if wait_for_area_gone "$RESULTS_SIZE"; then
                 echo "results window: closed by its close button"
