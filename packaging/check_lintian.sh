@@ -23,5 +23,16 @@ fi
 lintian --version
 # --fail-on makes warnings fail as well as errors; overrides that the package ships are
 # listed with their reasons by --show-overrides.
-lintian --fail-on error,warning --display-info --show-overrides --tag-display-limit 0 "$deb"
-echo "lintian: no error and no warning on $(basename "$deb")"
+report=$(lintian --fail-on error,warning --display-info --show-overrides --tag-display-limit 0 "$deb") || {
+    echo "$report"
+    exit 1
+}
+echo "$report"
+# The program is built as a distribution builds it: fortified, with a stack protector and a
+# read-only relocation table bound at start. Lintian only says so in informational tags; an
+# override the package ships (O:) carries its reason.
+if echo "$report" | grep -E '^[EWI]: .*(hardening-no-[a-z-]+|no-bindnow|no-fortify)'; then
+    echo "lintian: the program lacks hardening"
+    exit 1
+fi
+echo "lintian: no error, no warning and no missing hardening on $(basename "$deb")"
