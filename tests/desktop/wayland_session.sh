@@ -174,6 +174,9 @@ cat >"$work/session.conf" <<'BUS'
   </policy>
 </busconfig>
 BUS
+# The file exists before the daemon starts: the shell that opens it for the daemon may not have
+# run yet when the loop below first reads it.
+: >"$work/bus-address"
 dbus-daemon --config-file="$work/session.conf" --nofork --print-address=1 >"$work/bus-address" 2>"$work/bus.log" &
 bus_pid=$!
 bus_address=""
