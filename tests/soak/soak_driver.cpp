@@ -159,7 +159,7 @@ void SoakDriver::startProgram()
     registry_->clipHandOver().setClock([time = std::chrono::steady_clock::time_point()]() mutable {
         return time += std::chrono::hours(1);
     });
-    registry_->start();
+    ui::testing::StartWindows(*registry_);
     expected_.resultsExists = false;
     measurementWindowMade();
     refreshHandles();

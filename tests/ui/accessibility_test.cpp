@@ -244,6 +244,10 @@ void AccessibilityTest::hoveringAValueTellsFeetInchesAndCentimetres()
     auto* value = Child<ValueLabel>(form2, label.toLatin1());
     QVERIFY(value != nullptr);
 
+    // The offscreen platform finds hidden windows under the pointer as well: the splash,
+    // hidden since the start-up tick, lies over Result 5 and would take the hover.
+    if (QWidget* splash = windows().existingSplashWindow())
+        splash->close();
     // Typing goes on in the measurement window; the results window shows tips all the same.
     QApplication::setActiveWindow(measurementWindow());
     QTest::mouseMove(value, QPoint(4, 4));

@@ -6,6 +6,7 @@
 #include "ui/startup/splash_window.h"
 #include "window_test_fixture.h"
 
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -19,6 +20,8 @@ class StartupTest : public WindowTestFixture {
     void setUp() override {}
 
 private slots:
+    void theSplashGoesUpBeforeAnythingElseIsMade();
+    void aSplashNeverPaintedHoldsNothingBack();
     void startShowsOnlyTheSplashUntilTheFirstTick();
     void characterKeysCloseTheSplash_data();
     void characterKeysCloseTheSplash();
@@ -32,11 +35,45 @@ private slots:
     void titleBarsStayWithinReach();
 };
 
-void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
+void StartupTest::theSplashGoesUpBeforeAnythingElseIsMade()
 {
     WindowRegistry windows;
     windows.start();
-    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    QVERIFY(windows.existingSplashWindow() != nullptr && windows.existingSplashWindow()->isVisible());
+    QCOMPARE(windows.existingMeasurementWindow(), nullptr);
+
+    QSignalSpy painted(windows.existingSplashWindow(), &SplashWindow::firstPainted);
+    QVERIFY(painted.wait());
+    QCOMPARE(windows.existingMeasurementWindow(), nullptr);  // after the paint has gone out
+    QTRY_VERIFY(windows.existingMeasurementWindow() != nullptr);
+    QVERIFY(!windows.existingMeasurementWindow()->isVisible());
+    QVERIFY(windows.existingSplashWindow()->isVisible());
+
+    // Made once: closed, it is not made again when the wait for an unpainted splash runs out.
+    QSignalSpy ended(&windows, &WindowRegistry::programEnded);
+    windows.existingMeasurementWindow()->close();
+    FlushClosedWindows();
+    QTest::qWait(WindowRegistry::kSplashPaintWaitMs + 200);
+    QCOMPARE(windows.existingMeasurementWindow(), nullptr);
+    QCOMPARE(ended.count(), 1);
+}
+
+void StartupTest::aSplashNeverPaintedHoldsNothingBack()
+{
+    WindowRegistry windows;
+    windows.start();
+    windows.hideSplash();  // as a window system might never show it
+    QElapsedTimer waited;
+    waited.start();
+    QTRY_VERIFY_WITH_TIMEOUT(windows.existingMeasurementWindow() != nullptr, 3 * WindowRegistry::kSplashPaintWaitMs);
+    QVERIFY(waited.elapsed() >= WindowRegistry::kSplashPaintWaitMs - 50);
+    QVERIFY(windows.existingSplashWindow()->isVisible());  // the load steps ask for it as ever
+}
+
+void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
+{
+    WindowRegistry windows;
+    MeasurementWindow* form1 = StartWindows(windows);
     SplashWindow* splash = windows.existingSplashWindow();
     QVERIFY(form1 != nullptr && splash != nullptr);
     QVERIFY(!form1->isVisible());
@@ -72,7 +109,7 @@ void StartupTest::characterKeysCloseTheSplash()
 {
     QFETCH(int, key);
     WindowRegistry windows;
-    windows.start();
+    StartWindows(windows);
     QTest::keyClick(windows.existingSplashWindow(), Qt::Key(key));
     FlushClosedWindows();
     QCOMPARE(windows.existingSplashWindow(), nullptr);
@@ -98,7 +135,7 @@ void StartupTest::otherKeysAndClicksLeaveTheSplash()
 {
     QFETCH(int, key);
     WindowRegistry windows;
-    windows.start();
+    StartWindows(windows);
     SplashWindow* splash = windows.existingSplashWindow();
     if (key == 0) {
         QTest::mouseClick(splash, Qt::LeftButton);
@@ -126,8 +163,7 @@ void StartupTest::programEndsWhenNeitherWindowRemains()
     QFETCH(bool, resultsClosedFirst);
     WindowRegistry windows;
     QSignalSpy ended(&windows, &WindowRegistry::programEnded);
-    windows.start();
-    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    MeasurementWindow* form1 = StartWindows(windows);
     Tick(form1, "Timer1");
     if (openResults)
         QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
@@ -155,8 +191,7 @@ void StartupTest::refreshBringsTheMeasurementWindowBack()
 {
     WindowRegistry windows;
     QSignalSpy ended(&windows, &WindowRegistry::programEnded);
-    windows.start();
-    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    MeasurementWindow* form1 = StartWindows(windows);
     Tick(form1, "Timer1");
     Type(form1, "Text1", QStringLiteral("144"));
     QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
@@ -186,8 +221,7 @@ void StartupTest::refreshBringsTheMeasurementWindowBack()
 void StartupTest::windowsHaveTheirDesignedKinds()
 {
     WindowRegistry windows;
-    windows.start();
-    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    MeasurementWindow* form1 = StartWindows(windows);
     QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
     const QWidget* form2 = windows.existingResultsWindow();
     const QWidget* splash = windows.existingSplashWindow();

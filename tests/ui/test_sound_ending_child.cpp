@@ -30,8 +30,7 @@ int main(int argc, char* argv[])
     QObject::connect(&windows, &WindowRegistry::programEnded, &app, &QCoreApplication::quit);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
-    windows.start();
-    MeasurementWindow* form1 = windows.existingMeasurementWindow();
+    MeasurementWindow* form1 = StartWindows(windows);
     Tick(form1, "Timer1");
     QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);
     ResultsWindow* form2 = windows.existingResultsWindow();

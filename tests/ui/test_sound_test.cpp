@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -256,6 +257,8 @@ void TestSoundTest::theProgramCarriesTheCommittedClip()
     const QByteArray committed = ReadAll(QStringLiteral(SONAVISTA_CLIP_PATH));
     QVERIFY2(committed.size() > 1'000'000, "the committed clip is missing or truncated");
     QVERIFY(clip_ == committed);
+    // Packed, the clip would be unpacked into memory at every start.
+    QCOMPARE(QResource(ClipHandOver::kClipResourcePath).compressionAlgorithm(), QResource::NoCompression);
 }
 
 void TestSoundTest::eachClickHandsOverOneCompletePrivateCopy()

@@ -40,7 +40,7 @@ protected:
     {
         windows_ = std::make_unique<WindowRegistry>();
         prepare(*windows_);
-        windows_->start();
+        StartWindows(*windows_);
         Tick(measurementWindow(), "Timer1");
     }
     void startWindows()

@@ -9,6 +9,8 @@
 #include "qt_test_main.h"
 #include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
+#include "ui/measurement/measurement_window.h"
+#include "ui/startup/window_registry.h"
 #include "tests/worked_examples.h"
 
 #include <QAbstractButton>
@@ -47,6 +49,17 @@ inline QStringList ValueCaptions(const QWidget* resultsWindow)
     for (int place = 0; place < 10; ++place)
         captions << Caption(resultsWindow, QByteArray("Label1(" + QByteArray::number(place) + ')').constData());
     return captions;
+}
+
+// Starts the windows as main does and lets the event loop paint the splash, after which the
+// measurement window exists (hidden until the start-up timer's first tick); null if it never
+// came.
+inline MeasurementWindow* StartWindows(WindowRegistry& windows)
+{
+    windows.start();
+    const bool made = QTest::qWaitFor([&windows] { return windows.existingMeasurementWindow() != nullptr; },
+                                      2 * WindowRegistry::kSplashPaintWaitMs);
+    return made ? windows.existingMeasurementWindow() : nullptr;
 }
 
 // Steps a window's timer by hand, as that many ticks of real time would.

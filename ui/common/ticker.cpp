@@ -3,12 +3,18 @@
 
 #include "ui/common/ticker.h"
 
+#include "ui/common/tick_plan.h"
+
 #include <QBasicTimer>
 #include <QPointer>
 #include <QTimerEvent>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace sonavista::ui {
@@ -17,45 +23,66 @@ namespace {
 
 bool manualTime = false;
 
-// One real timer for all tickers of an interval: the banner and the refresh then tick in
-// the same wake-up rather than in two, which halves what an idle program costs.
+using Clock = std::chrono::steady_clock;
+
+// The real timer behind all tickers of one interval. It sleeps until the soonest tick a
+// ticker needs, so tickers that rest or sleep cost no wake-ups.
 class SharedClock : public QObject {
 public:
-    explicit SharedClock(int intervalMs) : intervalMs_(intervalMs) {}
+    explicit SharedClock(int intervalMs) : plan_(Clock::now(), std::chrono::milliseconds(intervalMs)) {}
 
-    void join(Ticker* ticker)
-    {
-        members_.emplace_back(ticker);
-        if (!timer_.isActive())
-            timer_.start(intervalMs_, Qt::PreciseTimer, this);
-    }
-
-    void leave(Ticker* ticker)
-    {
-        std::erase_if(members_, [ticker](const QPointer<Ticker>& member) {
-            return member == nullptr || member == ticker;
-        });
-        if (members_.empty())
-            timer_.stop();
-    }
+    void join(Ticker* ticker) { changePlan([&] { plan_.join(ticker, Clock::now()); }); }
+    void leave(Ticker* ticker) { changePlan([&] { plan_.leave(ticker); }); }
+    void rest(Ticker* ticker, int ticks) { changePlan([&] { plan_.rest(ticker, ticks); }); }
+    void sleep(Ticker* ticker) { changePlan([&] { plan_.sleep(ticker); }); }
+    void wake(Ticker* ticker) { changePlan([&] { plan_.wake(ticker, Clock::now()); }); }
 
 protected:
     void timerEvent(QTimerEvent* event) override
     {
         if (event->timerId() != timer_.timerId())
             return;
-        // A tick may open or close windows, and with them tickers: tick the ones of now.
-        const std::vector<QPointer<Ticker>> due = members_;
-        for (const QPointer<Ticker>& ticker : due) {
-            if (ticker != nullptr)
+        timer_.stop();
+        // A tick may open or close windows, and with them tickers: tick the ones due now
+        // that are still there.
+        std::vector<std::pair<QPointer<Ticker>, int>> due;
+        for (const auto& [ticker, count] : plan_.takeDue(Clock::now()))
+            due.emplace_back(ticker, count);
+        delivering_ = true;
+        for (const auto& [ticker, count] : due) {
+            for (int i = 0; i < count && ticker != nullptr; ++i)
                 ticker->tick();
         }
+        delivering_ = false;
+        schedule();
     }
 
 private:
-    int intervalMs_;
+    template <typename Change>
+    void changePlan(Change&& change)
+    {
+        change();
+        // The ticks being delivered reschedule once they are done.
+        if (!delivering_)
+            schedule();
+    }
+
+    void schedule()
+    {
+        const std::optional<Clock::time_point> wake = plan_.nextWake();
+        if (!wake) {
+            timer_.stop();
+            return;
+        }
+        // Whole milliseconds, rounded up: a precise timer never fires early, so the tick
+        // is due when it fires.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - Clock::now());
+        timer_.start(std::max<int>(0, static_cast<int>(wait.count())), Qt::PreciseTimer, this);
+    }
+
+    TickPlan<Ticker*> plan_;
     QBasicTimer timer_;
-    std::vector<QPointer<Ticker>> members_;
+    bool delivering_ = false;
 };
 
 SharedClock& ClockFor(int intervalMs)
@@ -92,6 +119,24 @@ void Ticker::tick()
 {
     if (running_)
         emit ticked();
+}
+
+void Ticker::restFor(int ticks)
+{
+    if (running_ && !manualTime)
+        ClockFor(intervalMs()).rest(this, ticks);
+}
+
+void Ticker::sleep()
+{
+    if (running_ && !manualTime)
+        ClockFor(intervalMs()).sleep(this);
+}
+
+void Ticker::wake()
+{
+    if (running_ && !manualTime)
+        ClockFor(intervalMs()).wake(this);
 }
 
 }  // namespace sonavista::ui

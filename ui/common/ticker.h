@@ -25,8 +25,11 @@ constexpr int EffectiveIntervalMs(int requestedMs) { return std::max(requestedMs
 
 // A periodic timer owned by a window, running from its creation until it is stopped or its
 // window goes. Its objectName is the design's timer name ("Timer1"). Tickers of the same
-// interval share one real timer. Tests switch the whole program to manual time and step
-// the ticks themselves with tick().
+// interval tick on one grid and share their wake-ups. Every wake-up costs an idle program
+// more than most ticks' work, so a ticker whose next ticks change nothing on screen can
+// rest, and one that waits for something else to change can sleep. Tests switch the whole
+// program to manual time and step the ticks themselves with tick(); resting and sleeping
+// then change nothing.
 class Ticker : public QObject {
     Q_OBJECT
 
@@ -41,6 +44,13 @@ public:
     void stop();
     // One tick, now, as the timer would deliver it; nothing happens once stopped.
     void tick();
+
+    // The next `ticks` ticks wake nothing: each is delivered, in order, with the tick after
+    // them, at that tick's time.
+    void restFor(int ticks);
+    // No ticks until wake(), which brings the next tick of the grid.
+    void sleep();
+    void wake();
 
     // With manual time, tickers start no real timer; ticks come only from tick().
     static void setManualTime(bool manual);

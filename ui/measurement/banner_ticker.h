@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/common/twips.h"
+
 // The scrolling banner's position: it runs right to left along the bottom of the
 // measurement window and starts again just beyond the right edge once it has passed.
 namespace sonavista::ui {
@@ -26,6 +28,20 @@ public:
         positionTwips_ -= kStepTwips;
         if (positionTwips_ <= kWrapLimitTwips)
             positionTwips_ = kRestartTwips;
+    }
+
+    // Ticks from now until the banner stands on another pixel: a step is two thirds of one,
+    // so it is 1 or 2.
+    int ticksToNextPixel() const
+    {
+        const int pixel = TwipsToPixels(positionTwips_);
+        BannerTicker next = *this;
+        int ticks = 0;
+        do {
+            next.tick();
+            ++ticks;
+        } while (TwipsToPixels(next.positionTwips_) == pixel);
+        return ticks;
     }
 
 private:

@@ -169,8 +169,8 @@ MeasurementWindow::MeasurementWindow()
 
     auto* startup = new Ticker("Timer1", timer_rates::kStartupMs, this);
     connect(startup, &Ticker::ticked, this, &MeasurementWindow::startupTicked);
-    auto* bannerTimer = new Ticker("Timer2", timer_rates::kBannerMs, this);
-    connect(bannerTimer, &Ticker::ticked, this, &MeasurementWindow::bannerTicked);
+    bannerTimer_ = new Ticker("Timer2", timer_rates::kBannerMs, this);
+    connect(bannerTimer_, &Ticker::ticked, this, &MeasurementWindow::bannerTicked);
 }
 
 void MeasurementWindow::runLoadSteps()
@@ -184,6 +184,7 @@ void MeasurementWindow::entryEdited(int index, const QString& text)
 {
     *EntryField(entries_, index) = text.toStdString();
     describeReading(index);
+    emit entriesEdited();
 }
 
 void MeasurementWindow::describeReading(int index)
@@ -217,6 +218,9 @@ void MeasurementWindow::bannerTicked()
 {
     bannerPosition_.tick();
     placeBanner();
+    // A tick that leaves the banner on its pixel shows nothing new: it rides along with the
+    // next one rather than waking the program on its own.
+    bannerTimer_->restFor(bannerPosition_.ticksToNextPixel() - 1);
 }
 
 void MeasurementWindow::placeBanner()

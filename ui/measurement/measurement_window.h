@@ -14,6 +14,7 @@ class QLineEdit;
 namespace sonavista::ui {
 
 class BannerLabel;
+class Ticker;
 
 // The main window: five room measurements (in inches, or with a unit), Configure, and the
 // scrolling banner. It knows no other window: it says what the user asked for through its
@@ -32,6 +33,8 @@ public:
     const EntryTexts& entryTexts() const { return entries_; }
 
 signals:
+    // An entry's text changed: entryTexts() has the new text.
+    void entriesEdited();
     // The load steps want the splash shown; the start-up timer's first tick wants it gone,
     // just before this window shows.
     void splashRequested();
@@ -51,6 +54,7 @@ private:
     std::array<QLineEdit*, 5> entryFields_{};
     BannerLabel* banner_ = nullptr;
     BannerTicker bannerPosition_;
+    Ticker* bannerTimer_ = nullptr;
 };
 
 }  // namespace sonavista::ui

@@ -132,8 +132,8 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
     connect(&clipHandOver, &ClipHandOver::notWrittenOut, this, &ResultsWindow::clipNotWrittenOut);
     ApplyAccessibleDesigns(kAccessibleDesigns, this);
 
-    auto* refresh = new Ticker("Timer1", timer_rates::kRefreshMs, this);
-    connect(refresh, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
+    refresh_ = new Ticker("Timer1", timer_rates::kRefreshMs, this);
+    connect(refresh_, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
 
     // Copy, save or print the results as the labels show them at that moment.
     new ResultsSheetMenu(this, [this] {
@@ -174,13 +174,18 @@ void ResultsWindow::setResult1(const std::string& inches, const std::string& fee
     showPlace(0);
     results_[1] = feet;
     showPlace(1);
+    refresh_->wake();
 }
+
+void ResultsWindow::entriesMayHaveChanged() { refresh_->wake(); }
 
 void ResultsWindow::refreshTicked()
 {
     const EntryTexts& entries = typedEntries_();
-    if (hasSameInputsAsLastRefresh(entries))
+    if (hasSameInputsAsLastRefresh(entries)) {
+        refresh_->sleep();
         return;
+    }
     try {
         RefreshResults(entries, results_);
     } catch (const NumericFailure&) {

@@ -13,6 +13,7 @@
 namespace sonavista::ui {
 
 class ClipHandOver;
+class Ticker;
 class ValueLabel;
 
 // Shows the five placement results in inches and feet beside the speaker diagram, and
@@ -30,6 +31,10 @@ public:
 
     // Configure's Result 1: inches into Label1(0), then feet into Label1(1).
     void setResult1(const std::string& inches, const std::string& feet);
+
+    // The typed entries may have changed, or their window gone: the next refresh tick reads
+    // them. Between such news the refresh has nothing to read and its timer sleeps.
+    void entriesMayHaveChanged();
 
     // The ten texts on display, place k being the caption of Label1(k).
     const ResultTexts& shownResults() const { return results_; }
@@ -50,6 +55,7 @@ private:
 
     EntrySource typedEntries_;
     EntrySource knownEntries_;
+    Ticker* refresh_ = nullptr;
     ResultTexts results_;
     // What the last refresh read besides its own places. A refresh reads nothing else, so
     // one with the same inputs would write the same texts again and is skipped.

@@ -24,15 +24,18 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.sonavista.Sonavista"));
     // Fusion draws the fixed-size controls the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/no_smoking.ico")));
     // Every window is a tool window, which never counts as the last one; the registry decides.
     QApplication::setQuitOnLastWindowClosed(false);
-    sonavista::ui::RegisterDesignFont();
 
     sonavista::ui::WindowRegistry windows;
     QObject::connect(&windows, &sonavista::ui::WindowRegistry::programEnded, &app, &QCoreApplication::quit);
     // Log-out ends the program the ordinary way, closing its windows in order.
     const auto sessionEnd = sonavista::ui::QuitWhenSessionEnds(app);
+    // The splash is asked on screen first. What its first paint needs comes while the window
+    // system puts it up: the design font (looking for an installed Tahoma reads the list of
+    // every font on the system, the longest step of the start) and the program's icon.
     windows.start();
+    sonavista::ui::RegisterDesignFont();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/no_smoking.ico")));
     return QApplication::exec();
 }

@@ -70,6 +70,10 @@ void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), false);
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 }  // namespace sonavista::ui

@@ -17,9 +17,16 @@ public:
 
     void showCentred();
 
+signals:
+    // Its first paint has been made; the picture reaches the screen as the paint ends.
+    void firstPainted();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool painted_ = false;
 };
 
 }  // namespace sonavista::ui

@@ -8,6 +8,8 @@
 #include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
 
+#include <QTimer>
+
 namespace sonavista::ui {
 
 WindowRegistry::WindowRegistry() = default;
@@ -19,7 +21,23 @@ WindowRegistry::~WindowRegistry()
     delete splash_.data();
 }
 
-void WindowRegistry::start() { ensureMeasurementWindow(); }
+void WindowRegistry::start()
+{
+    // The splash is all there is to see at first, so it goes up before anything else is
+    // made: making the measurement window first held the splash back by as long as that took.
+    showSplash();
+    connect(splash_, &SplashWindow::firstPainted, this, &WindowRegistry::makeFirstMeasurementWindow,
+            Qt::QueuedConnection);
+    QTimer::singleShot(kSplashPaintWaitMs, this, &WindowRegistry::makeFirstMeasurementWindow);
+}
+
+void WindowRegistry::makeFirstMeasurementWindow()
+{
+    // A measurement window made already, even one the user has closed since, is not made
+    // again here.
+    if (!measurementWindowMade_)
+        ensureMeasurementWindow();
+}
 
 MeasurementWindow* WindowRegistry::existingMeasurementWindow() const { return measurement_; }
 ResultsWindow* WindowRegistry::existingResultsWindow() const { return results_; }
@@ -40,12 +58,19 @@ Window& WindowRegistry::track(QPointer<Window>& slot, Window* window)
 MeasurementWindow& WindowRegistry::ensureMeasurementWindow()
 {
     if (measurement_ == nullptr) {
+        measurementWindowMade_ = true;
         MeasurementWindow& window = track(measurement_, new MeasurementWindow);
-        connect(&window, &DesignWindow::closing, this, [this, &window] { closedEntries_ = window.entryTexts(); });
+        connect(&window, &DesignWindow::closing, this, [this, &window] {
+            closedEntries_ = window.entryTexts();
+            // The refresh reads the entries as typed, and so brings the window back.
+            tellResultsOfNewEntries();
+        });
+        connect(&window, &MeasurementWindow::entriesEdited, this, &WindowRegistry::tellResultsOfNewEntries);
         connect(&window, &MeasurementWindow::splashRequested, this, &WindowRegistry::showSplash);
         connect(&window, &MeasurementWindow::splashDismissed, this, &WindowRegistry::hideSplash);
         connect(&window, &MeasurementWindow::configureRequested, this, &WindowRegistry::configure);
         window.runLoadSteps();
+        tellResultsOfNewEntries();
     }
     return *measurement_;
 }
@@ -95,6 +120,12 @@ void WindowRegistry::hideSplash()
 {
     if (splash_ != nullptr)
         splash_->hide();
+}
+
+void WindowRegistry::tellResultsOfNewEntries()
+{
+    if (results_ != nullptr)
+        results_->entriesMayHaveChanged();
 }
 
 void WindowRegistry::windowClosed()

@@ -30,8 +30,11 @@ public:
     WindowRegistry();
     ~WindowRegistry() override;
 
-    // Program start: creates the measurement window, hidden, which runs its load steps.
+    // Program start: shows the splash, then creates the measurement window, hidden, which
+    // runs its load steps. The measurement window is made once the event loop has painted
+    // the splash, or after kSplashPaintWaitMs should the splash never be painted.
     void start();
+    static constexpr int kSplashPaintWaitMs = 1000;
 
     // The measurement window; one the user closed is made again with "0" entries, and its
     // load steps bring up the splash.
@@ -64,6 +67,8 @@ private:
     template <typename Window>
     Window& track(QPointer<Window>& slot, Window* window);
     void windowClosed();
+    void makeFirstMeasurementWindow();
+    void tellResultsOfNewEntries();
     const EntryTexts& lastKnownEntries() const;
 
     ClipHandOver clipHandOver_;
@@ -72,6 +77,7 @@ private:
     QPointer<SplashWindow> splash_;
     // The entries of the last measurement window, as they were when the user closed it.
     EntryTexts closedEntries_;
+    bool measurementWindowMade_ = false;
 };
 
 }  // namespace sonavista::ui
