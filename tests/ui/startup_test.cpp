@@ -87,6 +87,7 @@ void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
     Tick(form1, "Timer1");
     QVERIFY(form1->isVisible());
     QVERIFY(!splash->isVisible());
+    QCOMPARE(splash->windowHandle(), nullptr);  // its window and backing store given back
 
     Tick(form1, "Timer1", 3);  // later ticks change nothing
     QVERIFY(form1->isVisible());

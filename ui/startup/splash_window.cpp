@@ -55,6 +55,12 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
 
 void SplashWindow::showCentred() { ShowCentred(this); }
 
+void SplashWindow::dismiss()
+{
+    hide();
+    destroy();
+}
+
 void SplashWindow::keyPressEvent(QKeyEvent* event)
 {
     // Letters, digits, space, Enter, Escape and Backspace type a character; arrows,

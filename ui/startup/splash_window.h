@@ -16,6 +16,9 @@ public:
     SplashWindow();
 
     void showCentred();
+    // Hides it and gives back what it takes on screen (its window and the 0.6 MB picture of
+    // it the program keeps); shown again, it gets them anew.
+    void dismiss();
 
 signals:
     // Its first paint has been made; the picture reaches the screen as the paint ends.

@@ -119,7 +119,7 @@ void WindowRegistry::showSplash()
 void WindowRegistry::hideSplash()
 {
     if (splash_ != nullptr)
-        splash_->hide();
+        splash_->dismiss();
 }
 
 void WindowRegistry::tellResultsOfNewEntries()
