@@ -4,11 +4,13 @@
 
 # Measures Sonavista on a real X display (Xvfb) beside a minimal Qt Widgets program built from
 # minimal_qt.cpp, and prints a table against the desktop goals:
-#   1. start-up: launch until the first window is mapped (and first painted), >= 10 runs each,
-#      median and min; goal: Sonavista within 1.5x of the minimal program;
-#   2. peak memory (VmHWM) once the program has been up 6 s; goal: within 1.3x;
+#   1. start-up: launch until the first window is mapped and until it is first painted,
+#      >= 10 runs each, median and min; goals: Sonavista within 1.25x of the minimal program
+#      mapped and within 1.15x painted;
+#   2. peak memory (VmHWM) once the program has been up 6 s; goal: within 1.15x;
 #   3. CPU over 30 s with both Sonavista windows open (entries typed, Configure clicked) and
-#      the banner running; goal: at most 1 % of one core. The minimal program idle is measured
+#      the banner running; goals: at most 0.5 % of one core, and the X server's share for
+#      drawing it no larger than the program's own. The minimal program idle is measured
 #      over the same span for reference.
 #
 # Run on demand by a developer; not part of the test suite. Build the program first:
@@ -58,9 +60,10 @@ readonly LAST_DISPLAY_NUMBER=190
 readonly STOP_GRACE_S=2
 
 # --- The goals ---------------------------------------------------------------------------
-readonly STARTUP_RATIO_MAX=1.5
-readonly MEMORY_RATIO_MAX=1.3
-readonly CPU_PERCENT_OF_CORE_MAX=1.0
+readonly MAPPED_RATIO_MAX=1.25
+readonly PAINTED_RATIO_MAX=1.15
+readonly MEMORY_RATIO_MAX=1.15
+readonly CPU_PERCENT_OF_CORE_MAX=0.5
 
 # --- Where Sonavista's controls are, in client pixels (no window manager: no frame) -------
 readonly MAIN_TITLE_REGEX='^Quorvalent Sonavista$'
@@ -435,15 +438,15 @@ print_table() {
     row "measure" "minimal Qt" "Sonavista" "ratio" "goal" "verdict"
     row "--------------------------------------------" "------------" "------------" "--------" "---------" "-------"
     row "first window mapped, median (ms)" "$(calc "$min_map_med" 1)" "$(calc "$son_map_med" 1)" \
-        "$map_ratio" "<= ${STARTUP_RATIO_MAX}x" "$(verdict "$map_ratio" "$STARTUP_RATIO_MAX")"
+        "$map_ratio" "<= ${MAPPED_RATIO_MAX}x" "$(verdict "$map_ratio" "$MAPPED_RATIO_MAX")"
     row "first window mapped, min (ms)" "$(calc "$(minimum "${MINIMAL_MAP_MS[@]}")" 1)" \
         "$(calc "$(minimum "${SONAVISTA_MAP_MS[@]}")" 1)" "" "" ""
+    local paint_ratio=""
     if ((HAVE_DAMAGE)); then
         min_paint_med="$(median "${MINIMAL_PAINT_MS[@]}")" son_paint_med="$(median "${SONAVISTA_PAINT_MS[@]}")"
-        local paint_ratio
         paint_ratio="$(calc "$son_paint_med / $min_paint_med" 3)"
         row "first window painted, median (ms)" "$(calc "$min_paint_med" 1)" "$(calc "$son_paint_med" 1)" \
-            "$paint_ratio" "<= ${STARTUP_RATIO_MAX}x" "$(verdict "$paint_ratio" "$STARTUP_RATIO_MAX")"
+            "$paint_ratio" "<= ${PAINTED_RATIO_MAX}x" "$(verdict "$paint_ratio" "$PAINTED_RATIO_MAX")"
         row "first window painted, min (ms)" "$(calc "$(minimum "${MINIMAL_PAINT_MS[@]}")" 1)" \
             "$(calc "$(minimum "${SONAVISTA_PAINT_MS[@]}")" 1)" "" "" ""
     fi
@@ -453,7 +456,8 @@ print_table() {
     row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$MINIMAL_CPU" "$BOTH_CPU" "" \
         "<= ${CPU_PERCENT_OF_CORE_MAX} %" "$(verdict "$BOTH_CPU" "$CPU_PERCENT_OF_CORE_MAX")"
     row "  the same, main window only (% of a core)" "" "$MAIN_ONLY_CPU" "" "" ""
-    row "  Xvfb meanwhile, both windows (% of a core)" "$MINIMAL_XVFB" "$BOTH_XVFB" "" "" ""
+    row "  Xvfb meanwhile, both windows (% of a core)" "$MINIMAL_XVFB" "$BOTH_XVFB" "" \
+        "<= prog." "$(verdict "$BOTH_XVFB" "$BOTH_CPU")"
     row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
     row "  wake-ups (context switches) per s, both" "$MINIMAL_WAKEUPS" "$BOTH_WAKEUPS" "" "" ""
     row "  wake-ups per s, main window only" "" "$MAIN_ONLY_WAKEUPS" "" "" ""
@@ -465,8 +469,10 @@ print_table() {
     echo
 
     local failed=0
-    for check in "$map_ratio $STARTUP_RATIO_MAX" "$hwm_ratio $MEMORY_RATIO_MAX" \
-        "$BOTH_CPU $CPU_PERCENT_OF_CORE_MAX"; do
+    local checks=("$map_ratio $MAPPED_RATIO_MAX" "$hwm_ratio $MEMORY_RATIO_MAX"
+        "$BOTH_CPU $CPU_PERCENT_OF_CORE_MAX" "$BOTH_XVFB $BOTH_CPU")
+    [[ -n "$paint_ratio" ]] && checks+=("$paint_ratio $PAINTED_RATIO_MAX")
+    for check in "${checks[@]}"; do
         # shellcheck disable=SC2086
         at_most $check || failed=1
     done
