@@ -9,12 +9,13 @@
 
 #include "model/decimal_text.h"
 
+#include "tests/model/scoped_c_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cerrno>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -281,27 +282,12 @@ TEST(DecimalTextWriting, FillsExactlyTheRoomGiven)
     }
 }
 
-// Sets a C locale for one test and puts the previous one back.
-class ScopedCLocale {
-public:
-    explicit ScopedCLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
-    {
-        active_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ScopedCLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-    bool active() const { return active_; }
-
-private:
-    std::string previous_;
-    bool active_ = false;
-};
-
 // A German desktop's ',' must neither be written nor read, and the caller's locale, its
 // thread's own and errno are as they were afterwards. CTest builds de_DE.UTF-8 into the build
 // tree and points LOCPATH at it.
 TEST(DecimalTextLocale, PointUnderAGermanLocaleWhichStaysInForce)
 {
-    const ScopedCLocale german("de_DE.UTF-8");
+    const testing::ScopedCLocale german("de_DE.UTF-8");
     if (!german.active())
         GTEST_SKIP() << "no de_DE.UTF-8 locale (run through ctest, which builds one)";
     const locale_t threadGerman = newlocale(LC_ALL_MASK, "de_DE.UTF-8", locale_t{});

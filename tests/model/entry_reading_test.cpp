@@ -5,11 +5,11 @@
 
 #include "model/distance_reading.h"
 #include "model/numeric_text.h"
+#include "tests/model/scoped_c_locale.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -259,25 +259,10 @@ TEST(DescribeEntryReading, RoundTripsThroughTheEntries)
     }
 }
 
-// Sets a C locale for one test and puts the previous one back.
-class ScopedCLocale {
-public:
-    explicit ScopedCLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr))
-    {
-        active_ = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ScopedCLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-    bool active() const { return active_; }
-
-private:
-    std::string previous_;
-    bool active_ = false;
-};
-
 // On Linux CTest builds de_DE.UTF-8 into the build tree and points LOCPATH at it.
 TEST(Readings, WriteAPointUnderAGermanLocale)
 {
-    const ScopedCLocale german(SONAVISTA_GERMAN_LOCALE);
+    const testing::ScopedCLocale german(SONAVISTA_GERMAN_LOCALE);
     if (!german.active())
         GTEST_SKIP() << "no " SONAVISTA_GERMAN_LOCALE " locale (run through ctest, which builds one)";
     char printed[16];
