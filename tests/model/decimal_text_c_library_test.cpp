@@ -9,6 +9,7 @@
 
 #include "model/decimal_text.h"
 
+#include "tests/model/peer_data.h"
 #include "tests/model/scoped_c_locale.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <locale.h>
 #include <random>
@@ -182,18 +182,12 @@ TEST(PeerData, CLibraryReadsEveryTextAsFromCharsDoes)
     if (!std::filesystem::is_directory(folder))
         GTEST_SKIP() << "no peer data at " << folder;
     int compared = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".txt")
-            continue;
-        std::ifstream file(entry.path());
-        std::string line;
-        while (std::getline(file, line)) {
-            // "f16 f32 f64 text"
-            ASSERT_GT(line.size(), 31u) << line;
-            const std::string text = line.substr(31);
-            ASSERT_EQ(ThroughCLibrary(text), ThroughCharconv(text)) << entry.path().filename() << ": " << text;
-            ++compared;
-        }
+    testing::PeerDataLines lines(folder);
+    while (lines.Next()) {
+        ASSERT_GT(lines.line().size(), 31u) << lines.line();
+        const std::string text = lines.text();
+        ASSERT_EQ(ThroughCLibrary(text), ThroughCharconv(text)) << lines.path().filename() << ": " << text;
+        ++compared;
     }
     EXPECT_GT(compared, 50'000);
 }

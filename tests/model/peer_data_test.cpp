@@ -6,12 +6,13 @@
 
 #include "model/numeric_text.h"
 
+#include "tests/model/peer_data.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 
@@ -25,30 +26,24 @@ TEST(PeerData, ReadsEveryTextToItsExactDouble)
         GTEST_SKIP() << "no peer data at " << folder;
     constexpr std::uint64_t kInfinityBits = 0x7FF0000000000000;
     int checked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".txt")
-            continue;
-        std::ifstream file(entry.path());
-        std::string line;
-        while (std::getline(file, line)) {
-            // "f16 f32 f64 text": the double's bits are columns 14 to 29
-            ASSERT_GT(line.size(), 31u) << line;
-            const std::uint64_t bits = std::stoull(line.substr(14, 16), nullptr, 16);
-            const std::string text = line.substr(31);
-            SCOPED_TRACE(entry.path().filename().string() + ": " + text);
-            if (bits == kInfinityBits) {
-                // beyond the largest double: an overflow, except up to "1.79769313486232E+308",
-                // which reads as the largest double
-                try {
-                    EXPECT_EQ(TextToNumber(text), std::numeric_limits<double>::max());
-                } catch (const NumericFailure& failure) {
-                    EXPECT_EQ(failure.Kind, NumericFailureKind::Overflow);
-                }
-            } else {
-                ASSERT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(text)), bits);
+    testing::PeerDataLines lines(folder);
+    while (lines.Next()) {
+        ASSERT_GT(lines.line().size(), 31u) << lines.line();
+        const std::uint64_t bits = lines.bits();
+        const std::string text = lines.text();
+        SCOPED_TRACE(lines.path().filename().string() + ": " + text);
+        if (bits == kInfinityBits) {
+            // beyond the largest double: an overflow, except up to "1.79769313486232E+308",
+            // which reads as the largest double
+            try {
+                EXPECT_EQ(TextToNumber(text), std::numeric_limits<double>::max());
+            } catch (const NumericFailure& failure) {
+                EXPECT_EQ(failure.Kind, NumericFailureKind::Overflow);
             }
-            ++checked;
+        } else {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(text)), bits);
         }
+        ++checked;
     }
     EXPECT_GT(checked, 50'000);
 }
