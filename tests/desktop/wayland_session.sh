@@ -92,6 +92,8 @@ readonly SCREENSHOT_DIR="${4:-}"
 readonly OUTER_DISPLAY="$DISPLAY"
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 readonly HERE
+# shellcheck source=SCRIPTDIR/../ui/session_bus.sh
+source "$HERE/../ui/session_bus.sh"
 
 work=$(mktemp -d)
 weston_pid=""
@@ -160,20 +162,7 @@ fi
 echo "weston $(weston --version | cut -d' ' -f2) on Xvfb $OUTER_DISPLAY (${SCREEN_WIDTH_PX}x${SCREEN_HEIGHT_PX}), Wayland socket $WAYLAND_SOCKET, XWayland $xwayland_display"
 
 # --- The desktop's session: its bus, its file manager, its types and applications ------------
-cat >"$work/session.conf" <<'BUS'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-BUS
+write_session_bus_config "$work/session.conf"
 # The file exists before the daemon starts: the shell that opens it for the daemon may not have
 # run yet when the loop below first reads it.
 : >"$work/bus-address"

@@ -16,6 +16,8 @@
 # XDG_RUNTIME_DIR and XDG_CACHE_HOME point into the desktop's own folder, which goes when
 # the program ends. Exits 77 (skipped) where the desktop tools are not installed.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/session_bus.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session_bus.sh"
 
 for tool in xvfb-run xauth xdg-open file sha256sum dbus-run-session dbus-daemon; do
     if ! command -v "$tool" >/dev/null; then
@@ -65,20 +67,7 @@ video/x-ms-asf=sonavista-clip-recorder.desktop
 MIMEAPPS
 
 # The session bus starts no service on demand: only the stand-ins a test starts are there.
-cat >"$desktop/session.conf" <<'BUS'
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-BUS
+write_session_bus_config "$desktop/session.conf"
 
 : >"$desktop/handed-over.log"
 : >"$desktop/opener.log"
