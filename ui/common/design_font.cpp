@@ -4,6 +4,7 @@
 #include "ui/common/design_font.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QString>
 
 #include <cmath>
@@ -20,7 +21,9 @@ void RegisterDesignFont()
 {
     if (QFontDatabase::hasFamily(kDesignFamily))
         return;
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/tahomabd.ttf"));
+    // Stored plain, the face is read where it lies in the program's image. Registered by its
+    // name instead, it was copied into memory twice: once when added, once when first drawn.
+    QFontDatabase::addApplicationFontFromData(QResource(QStringLiteral(":/fonts/tahomabd.ttf")).uncompressedData());
 }
 
 QFont DesignFont(double points)
