@@ -10,6 +10,7 @@
 #include "ui/common/design_font.h"
 #include "ui/common/ticker.h"
 #include "ui/measurement/measurement_window.h"
+#include "ui/results/print_dialog.h"
 #include "ui/startup/window_registry.h"
 #include "tests/worked_examples.h"
 
@@ -164,6 +165,9 @@ inline void PrepareApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterDesignFont();
+#ifdef SONAVISTA_PRINT_MODULE_FOLDER
+    AlsoLookForPrintModuleIn(QStringLiteral(SONAVISTA_PRINT_MODULE_FOLDER));
+#endif
 }
 
 }  // namespace sonavista::ui::testing

@@ -3,6 +3,8 @@
 
 #include "ui/results/results_sheet_menu.h"
 
+#include "ui/results/print_dialog.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -13,9 +15,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 namespace sonavista::ui {
@@ -135,36 +136,31 @@ void ResultsSheetMenu::printResults()
 {
     const ResultsSheet sheet = currentSheet_();
     const QPointer<QObject> alive(this);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Speaker placement"));
-    // A real printer brings its own paper; printing to a file takes the locale's.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setPageSize(SheetPageSizeFor(QLocale()));
-    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window_);
-    dialog->setObjectName(QStringLiteral("PrintResultsDialog"));
-    dialog->setWindowTitle(kPrintTitle);
-    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    const int answer = dialog->exec();
-    if (alive.isNull() || dialog.isNull())
+    const PrintDialogOffer offer = LoadPrintDialog();
+    if (offer.askHowToPrint == nullptr) {
+        QMessageBox::warning(window_, kPrintTitle,
+                             QStringLiteral("Printing is not available:\n%1\n\nSave Results as PDF still works.")
+                                 .arg(offer.whyNot));
         return;
-    delete dialog;
-    if (answer != QDialog::Accepted)
+    }
+    // A real printer brings its own paper; printing to a file takes the locale's.
+    const PrintChoice choice = offer.askHowToPrint(window_, kPrintTitle, SheetPageSizeFor(QLocale()));
+    if (alive.isNull() || !choice.accepted)
         return;
     // Printing to a file: QPrinter would write it itself and never look at the result, so a
     // full disk left a cut file. The sheet goes through the save's writer instead, on the page
     // the dialog set up.
-    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-    if (!file.isEmpty()) {
-        const std::optional<QString> failure = WriteResultsSheetPdf(sheet, file, printer.pageLayout());
+    if (!choice.file.isEmpty()) {
+        const std::optional<QString> failure = WriteResultsSheetPdf(sheet, choice.file, choice.layout);
         if (failure) {
             QMessageBox::warning(window_, kPrintTitle,
                                  QStringLiteral("The results could not be printed to \"%1\":\n%2\n\nNothing was "
                                                 "written there.")
-                                     .arg(QDir::toNativeSeparators(file), *failure));
+                                     .arg(QDir::toNativeSeparators(choice.file), *failure));
         }
         return;
     }
-    if (!PaintResultsSheet(sheet, printer))
+    if (!PaintResultsSheet(sheet, *choice.printer))
         QMessageBox::warning(window_, kPrintTitle, QStringLiteral("The results could not be printed."));
 }
 
