@@ -5,7 +5,9 @@
 
 #include "ui/common/accessible_role.h"
 #include "ui/common/design_controls.h"
+#include "ui/measurement/window_system_banner.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -18,6 +20,8 @@ BannerLabel::BannerLabel(const QString& text, QWidget* parent) : QWidget(parent)
     PresentInRole<BannerLabel, QAccessible::StaticText>();
     setAccessibleName(text);
 }
+
+BannerLabel::~BannerLabel() = default;
 
 const QPixmap& BannerLabel::rendered()
 {
@@ -39,6 +43,64 @@ void BannerLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(event->rect());
     painter.drawPixmap(0, 0, rendered());
+}
+
+void BannerLabel::showEvent(QShowEvent* /*event*/)
+{
+    window()->installEventFilter(this);
+    handToWindowSystem();
+}
+
+void BannerLabel::moveEvent(QMoveEvent* /*event*/)
+{
+    if (windowSystemBanner_)
+        windowSystemBanner_->moveTo(mapTo(window(), QPoint()));
+}
+
+void BannerLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        rendered_ = QPixmap();
+        takeBackFromWindowSystem();
+        if (isVisible())
+            handToWindowSystem();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool BannerLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window()) {
+        if (event->type() == QEvent::WinIdChange && windowSystemBanner_) {
+            // The window system took the banner's windows along with the old native window.
+            windowSystemBanner_->forgetWindow();
+            takeBackFromWindowSystem();
+        } else if (event->type() == QEvent::ScreenChangeInternal && isVisible()) {
+            handToWindowSystem();  // the picture may need drawing at another scale
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BannerLabel::handToWindowSystem()
+{
+    const QWidget* const window = this->window();
+    if (windowSystemBanner_ && windowSystemBanner_->fits(window->internalWinId(), window->devicePixelRatioF())) {
+        windowSystemBanner_->moveTo(mapTo(window, QPoint()));
+        return;
+    }
+    windowSystemBanner_.reset();
+    windowSystemBanner_ =
+        WindowSystemBanner::Create(*window, QRect(mapTo(window, QPoint()), size()), rendered().toImage());
+    // While the window system shows the banner, Qt must not also scroll, repaint and send it
+    // to the screen on every move: that is what the banner costs otherwise.
+    setAttribute(Qt::WA_DontShowOnScreen, windowSystemBanner_ != nullptr);
+}
+
+void BannerLabel::takeBackFromWindowSystem()
+{
+    windowSystemBanner_.reset();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
 }
 
 }  // namespace sonavista::ui

@@ -11,9 +11,10 @@
 
 int main(int argc, char* argv[])
 {
-    // On X11 the banner repaints a 449 x 25 strip some forty times a second. Sent inline
-    // such small frames cost about half the processor time of shared memory, whose every
-    // frame waits for a completion event from the X server. Measured with
+    // The program's repaints are small: a few labels as the results follow the entries, or
+    // the banner's 449 x 25 strip some forty times a second where the X server cannot move it
+    // by itself. Sent inline, such small frames cost about half the processor time of shared
+    // memory, whose every frame waits for a completion event from the X server. Measured with
     // tools/measure/desktop_figures.sh; the environment can still say otherwise.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");

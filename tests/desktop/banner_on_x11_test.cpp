@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+// On a real X server the banner is shown and moved by the server. What the screen shows in
+// the banner's rows is read back from the server and must be, pixel for pixel, what Qt paints
+// there for the same position, while the program paints nothing as the banner moves; and the
+// pointer over the banner must still be over the measurement window. Runs in a private Xvfb
+// (in_xvfb.sh), at the scale QT_SCALE_FACTOR gives.
+
+#include "tests/ui/window_test_support.h"
+#include "ui/measurement/banner_label.h"
+#include "ui/measurement/measurement_window.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+using namespace sonavista::ui;
+using namespace sonavista::ui::testing;
+
+// A measurement window whose native window a test can take away, as Qt does when a widget
+// moves to another parent.
+class RecreatableWindow : public MeasurementWindow {
+public:
+    void destroyNativeWindow() { destroy(); }
+};
+
+class BannerOnX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theScreenShowsWhatQtWouldPaint_data();
+    void theScreenShowsWhatQtWouldPaint();
+    void theBannerComesBackWithAWindowMadeAnew();
+    void thePointerOverTheBannerIsOverTheWindow();
+
+private:
+    BannerLabel* banner() const { return Child<BannerLabel>(window_.get(), "Label4"); }
+    void showWindow();
+    void compareBannerRows(const char* when);
+
+    std::unique_ptr<RecreatableWindow> window_;
+};
+
+namespace {
+
+// Counts one kind of event reaching an object.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        count_ += event->type() == type_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int count_ = 0;
+};
+
+xcb_connection_t* Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->connection();
+}
+
+// What the X server shows of `window` in a rectangle of device pixels, its children included.
+QImage OnScreen(WId window, const QRect& area)
+{
+    xcb_connection_t* connection = Connection();
+    const xcb_get_image_cookie_t cookie = xcb_get_image(
+        connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(window), static_cast<std::int16_t>(area.x()),
+        static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
+        static_cast<std::uint16_t>(area.height()), ~0u);
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
+    if (reply == nullptr)
+        return {};
+    const QImage shown = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
+                                QImage::Format_RGB32)
+                             .copy();
+    std::free(reply);
+    return shown;
+}
+
+}  // namespace
+
+void BannerOnX11Test::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server (run through in_xvfb.sh)");
+}
+
+void BannerOnX11Test::init()
+{
+    // A request about a window the server no longer has shows up as an XCB error.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("XCB error")));
+    window_ = std::make_unique<RecreatableWindow>();
+    window_->runLoadSteps();
+}
+
+void BannerOnX11Test::cleanup()
+{
+    window_.reset();
+}
+
+void BannerOnX11Test::showWindow()
+{
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY2(banner()->shownByWindowSystem(), "the X server was not given the banner");
+}
+
+// The banner's rows across the whole window: as the server shows them, and as Qt paints them.
+void BannerOnX11Test::compareBannerRows(const char* when)
+{
+    const QRect rows(0, banner()->y(), window_->width(), banner()->height());
+    const QImage painted = window_->grab(rows).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window_->devicePixelRatioF();
+    const QRect device(0, qRound(rows.y() * ratio), painted.width(), painted.height());
+    const QImage shown = OnScreen(window_->winId(), device);
+    QVERIFY2(!shown.isNull(), when);
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            if (shown.pixel(x, y) != painted.pixel(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("%1, banner at %2: the screen shows %3 at (%4, %5) where Qt paints %6")
+                                     .arg(QLatin1String(when))
+                                     .arg(banner()->x())
+                                     .arg(QColor(shown.pixel(x, y)).name())
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(painted.pixel(x, y)).name())));
+            }
+        }
+    }
+}
+
+void BannerOnX11Test::theScreenShowsWhatQtWouldPaint_data()
+{
+    QTest::addColumn<int>("ticks");
+    // 10 twips a tick, 15 twips a pixel: start 333 px; wrap after 1800 ticks to 466 px.
+    QTest::newRow("at the start, black to its left") << 0;
+    QTest::newRow("the first tick, a pixel on") << 1;
+    QTest::newRow("a tick that stays on the pixel") << 2;
+    QTest::newRow("its start gone past the left edge") << 600;
+    QTest::newRow("its end inside the window, black after it") << 1500;
+    QTest::newRow("restarted beyond the right edge") << 1800;
+    QTest::newRow("coming in again from the right") << 1830;
+}
+
+void BannerOnX11Test::theScreenShowsWhatQtWouldPaint()
+{
+    QFETCH(int, ticks);
+    showWindow();
+    const EventCounter paints(banner(), QEvent::Paint);
+    Tick(window_.get(), "Timer2", ticks);
+    QCOMPARE(paints.count(), 0);  // before compareBannerRows, whose grab paints
+    compareBannerRows("after the ticks");
+}
+
+void BannerOnX11Test::theBannerComesBackWithAWindowMadeAnew()
+{
+    showWindow();
+    Tick(window_.get(), "Timer2", 40);
+    const WId before = window_->winId();
+    // The server takes the banner's windows along with the native window they live in.
+    window_->hide();
+    window_->destroyNativeWindow();
+    showWindow();
+    QVERIFY(window_->winId() != before);
+    Tick(window_.get(), "Timer2", 40);
+    compareBannerRows("in the new window");
+}
+
+void BannerOnX11Test::thePointerOverTheBannerIsOverTheWindow()
+{
+    showWindow();
+    const QWidget* entry = Child(window_.get(), "Text5");
+    QCursor::setPos(entry->mapToGlobal(entry->rect().center()));
+    QTRY_VERIFY(entry->underMouse());
+    const EventCounter leaves(window_.get(), QEvent::Leave);
+    // A little way into the text, which starts a third of the way across the window.
+    QCursor::setPos(banner()->mapToGlobal(QPoint(20, banner()->height() / 2)));
+    // The window below the pointer is the banner's own; the measurement window must not be
+    // told the pointer left it, and the label under the pointer must know it is there.
+    QTRY_VERIFY(banner()->underMouse());
+    QCOMPARE(leaves.count(), 0);
+}
+
+SONAVISTA_UI_TEST_MAIN(BannerOnX11Test)
+#include "banner_on_x11_test.moc"
