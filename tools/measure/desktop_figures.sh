@@ -11,7 +11,8 @@
 #   3. CPU over 30 s with both Sonavista windows open (entries typed, Configure clicked) and
 #      the banner running; goals: at most 0.5 % of one core, and the X server's share for
 #      drawing it no larger than the program's own. The minimal program idle is measured
-#      over the same span for reference.
+#      over the same span for reference, and again waking when the banner would move and
+#      doing nothing else: what the banner's rate alone costs on this machine.
 #
 # Run on demand by a developer; not part of the test suite. Build the program first:
 #   cmake --workflow --preset default && tools/measure/desktop_figures.sh
@@ -393,6 +394,15 @@ measure_cpu() {
     MINIMAL_CPU="$CPU_PERCENT" MINIMAL_XVFB="$XVFB_PERCENT" MINIMAL_WAKEUPS="$WAKEUPS_PER_S"
     stop_program "$pid"
 
+    log "CPU: minimal program waking when the banner moves, ${CPU_WINDOW_S} s"
+    start_program minimal "$TEMP_DIR/minimal_qt" --banner-wake-ups
+    pid=$STARTED_PID
+    pause_s "$SETTLE_S"
+    wait_for_window "$MINIMAL_TITLE_REGEX" >/dev/null || die "minimal: no window"
+    sample_cpu "$pid"
+    BANNER_FLOOR_CPU="$CPU_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
+    stop_program "$pid"
+
     log "CPU: Sonavista, main window only (banner running), ${CPU_WINDOW_S} s"
     start_program sonavista "$SONAVISTA"
     pid=$STARTED_PID
@@ -461,8 +471,12 @@ print_table() {
     row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
     row "  wake-ups (context switches) per s, both" "$MINIMAL_WAKEUPS" "$BOTH_WAKEUPS" "" "" ""
     row "  wake-ups per s, main window only" "" "$MAIN_ONLY_WAKEUPS" "" "" ""
+    row "minimal, waking as the banner moves: CPU (%)" "$BANNER_FLOOR_CPU" "" "" "" ""
+    row "  its wake-ups per s" "$BANNER_FLOOR_WAKEUPS" "" "" "" ""
     echo
-    echo "The minimal program's CPU figure is idle with its one window; CPU is utime+stime of all"
+    echo "The minimal program's CPU figure is idle with its one window; waking as the banner moves,"
+    echo "it does nothing but wake at the banner's frame times, the least the banner's rate costs."
+    echo "CPU is utime+stime of all"
     echo "threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up counts from fork to the X"
     echo "server's MapNotify for the first top-level window (Sonavista: the splash) and, painted,"
     echo "to the first DAMAGE event in it."
