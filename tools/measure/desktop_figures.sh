@@ -476,10 +476,9 @@ print_table() {
     echo
     echo "The minimal program's CPU figure is idle with its one window; waking as the banner moves,"
     echo "it does nothing but wake at the banner's frame times, the least the banner's rate costs."
-    echo "CPU is utime+stime of all"
-    echo "threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up counts from fork to the X"
-    echo "server's MapNotify for the first top-level window (Sonavista: the splash) and, painted,"
-    echo "to the first DAMAGE event in it."
+    echo "CPU is utime+stime of all threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up"
+    echo "counts from fork to the X server's MapNotify for the first top-level window (Sonavista:"
+    echo "the splash) and, painted, to the first DAMAGE event in it."
     echo
 
     local failed=0
