@@ -8,9 +8,36 @@
 #include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 namespace sonavista::ui {
+
+namespace {
+
+// Holds back the accessibility events of what is made while it lives. A screen reader keeps
+// what it learns of an object, and Qt tells it when a window starts showing but never when it
+// becomes visible: had the hidden measurement window's controls announced themselves while
+// it was built, the screen reader would go on taking the window for invisible once it shows,
+// and its flat review would read nothing there. Built quietly, the window is first met shown.
+class QuietAccessibility {
+public:
+    QuietAccessibility() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent*) {})) {}
+    ~QuietAccessibility() { QAccessible::installUpdateHandler(previous_); }
+    QuietAccessibility(const QuietAccessibility&) = delete;
+    QuietAccessibility& operator=(const QuietAccessibility&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
+MeasurementWindow* MakeMeasurementWindowQuietly()
+{
+    const QuietAccessibility quiet;
+    return new MeasurementWindow;
+}
+
+}  // namespace
 
 WindowRegistry::WindowRegistry() = default;
 
@@ -59,7 +86,7 @@ MeasurementWindow& WindowRegistry::ensureMeasurementWindow()
 {
     if (measurement_ == nullptr) {
         measurementWindowMade_ = true;
-        MeasurementWindow& window = track(measurement_, new MeasurementWindow);
+        MeasurementWindow& window = track(measurement_, MakeMeasurementWindowQuietly());
         connect(&window, &DesignWindow::closing, this, [this, &window] {
             closedEntries_ = window.entryTexts();
             // The refresh reads the entries as typed, and so brings the window back.
