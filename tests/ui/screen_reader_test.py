@@ -19,7 +19,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 SPLASH_TITLE = "5.1 and Quad Sonavista Helper"
 MEASUREMENT_TITLE = "Quorvalent Sonavista"
@@ -62,6 +62,15 @@ name_events = []  # the objects whose name a screen reader heard had changed, in
 
 def heard_name_change(event):
     name_events.append(event.source)
+    # As Orca does, the screen reader looks at the object and its window when it hears of it;
+    # what it reads then is what it keeps, until an event says otherwise.
+    accessible = event.source
+    try:
+        while accessible is not None and accessible.getRole() != pyatspi.ROLE_APPLICATION:
+            accessible.getState()
+            accessible = accessible.parent
+    except GLib.GError:
+        pass
 
 
 def pump(seconds):
@@ -177,6 +186,11 @@ def check_measurement_window(app):
     window = wait_for(lambda: shown_window(app, MEASUREMENT_TITLE), 15)
     if not check_frame(window, MEASUREMENT_TITLE):
         return None
+    # Flat review reads only what is showing and visible, as the screen reader last learnt it;
+    # the window was built hidden.
+    unseen = [(a.getRoleName(), a.name) for a in [window] + list(descendants(window))
+              if not a.getState().contains(pyatspi.STATE_VISIBLE)]
+    check(not unseen, "the shown window and its controls are visible to the screen reader", unseen)
     entries = [a for a in descendants(window) if a.getRole() == pyatspi.ROLE_TEXT]
     check([e.name for e in entries] == ENTRY_NAMES, "the five entries are named by caption and unit",
           [e.name for e in entries])
@@ -266,7 +280,8 @@ def check_alert(app, measurement, entries):
     check([b.name for b in buttons] == ["OK"], "the alert has one button, OK", [b.name for b in buttons])
     if buttons:
         press(buttons[0])
-        gone = wait_for(lambda: not showing(alert), 5)
+        # The box is gone with its window: the application no longer has an alert on show.
+        gone = wait_for(lambda: not any(w.getRole() == pyatspi.ROLE_ALERT and showing(w) for w in children(app)), 5)
         check(gone, "OK closes the alert")
 
 
@@ -274,6 +289,8 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     pyatspi.Registry.registerEventListener(heard_name_change, "object:property-change:accessible-name")
+    # Keep what was read, as a screen reader running its own event loop does.
+    pyatspi.Registry.getDesktop(0).set_cache_mask(Atspi.Cache.ALL)
     program = subprocess.Popen([sys.argv[1]])
     try:
         app = wait_for(lambda: application(program.pid), 10)
