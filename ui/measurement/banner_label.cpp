@@ -54,7 +54,7 @@ void BannerLabel::showEvent(QShowEvent* /*event*/)
 void BannerLabel::moveEvent(QMoveEvent* /*event*/)
 {
     if (windowSystemBanner_)
-        windowSystemBanner_->moveTo(mapTo(window(), QPoint()));
+        windowSystemBanner_->moveTo(pos());  // the banner is a child of its window itself
 }
 
 void BannerLabel::changeEvent(QEvent* event)
@@ -86,12 +86,11 @@ void BannerLabel::handToWindowSystem()
 {
     const QWidget* const window = this->window();
     if (windowSystemBanner_ && windowSystemBanner_->fits(window->internalWinId(), window->devicePixelRatioF())) {
-        windowSystemBanner_->moveTo(mapTo(window, QPoint()));
+        windowSystemBanner_->moveTo(pos());
         return;
     }
     windowSystemBanner_.reset();
-    windowSystemBanner_ =
-        WindowSystemBanner::Create(*window, QRect(mapTo(window, QPoint()), size()), rendered().toImage());
+    windowSystemBanner_ = WindowSystemBanner::Create(*window, geometry(), rendered());
     // While the window system shows the banner, Qt must not also scroll, repaint and send it
     // to the screen on every move: that is what the banner costs otherwise.
     setAttribute(Qt::WA_DontShowOnScreen, windowSystemBanner_ != nullptr);

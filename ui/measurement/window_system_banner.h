@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -28,7 +28,7 @@ public:
     // `picture` is the label's look in device pixels; `labelGeometry` is in the window's
     // coordinates, the label being a child of `window`, which must be created.
     static std::unique_ptr<WindowSystemBanner> Create(const QWidget& window, const QRect& labelGeometry,
-                                                      const QImage& picture);
+                                                      const QPixmap& picture);
 
     // The label's new top-left corner in its window; it moves along its row only.
     virtual void moveTo(QPoint topLeft) = 0;

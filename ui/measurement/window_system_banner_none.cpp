@@ -9,7 +9,7 @@ namespace sonavista::ui {
 
 std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& /*window*/,
                                                                 const QRect& /*labelGeometry*/,
-                                                                const QImage& /*picture*/)
+                                                                const QPixmap& /*picture*/)
 {
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "ui/measurement/window_system_banner.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QSysInfo>
 #include <QtGlobal>
 
@@ -167,13 +168,13 @@ private:
 }  // namespace
 
 std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& window, const QRect& labelGeometry,
-                                                                const QImage& picture)
+                                                                const QPixmap& picture)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
     const WId parent = window.internalWinId();
-    if (x11 == nullptr || x11->connection() == nullptr || parent == 0 || picture.isNull())
+    if (connection == nullptr || parent == 0 || picture.isNull())
         return nullptr;
-    xcb_connection_t* connection = x11->connection();
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
     if (shape == nullptr || !shape->present)
         return nullptr;
@@ -195,7 +196,7 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
                                 picture.width(), picture.height());
 
     const xcb_pixmap_t pixmap =
-        Upload(connection, parentWindow, geometry->depth, picture.convertToFormat(QImage::Format_RGB32));
+        Upload(connection, parentWindow, geometry->depth, picture.toImage().convertToFormat(QImage::Format_RGB32));
     if (pixmap == XCB_NONE)
         return nullptr;
     const std::uint32_t opaqueBlack = geometry->depth == 32 ? 0xff000000u : 0u;
