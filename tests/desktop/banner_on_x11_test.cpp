@@ -4,8 +4,9 @@
 // On a real X server the banner is shown and moved by the server. What the screen shows in
 // the banner's rows is read back from the server and must be, pixel for pixel, what Qt paints
 // there for the same position, while the program paints nothing as the banner moves; and the
-// pointer over the banner must still be over the measurement window. Runs in a private Xvfb
-// (in_xvfb.sh), at the scale QT_SCALE_FACTOR gives.
+// pointer over the banner must still be over the measurement window. With real time, the
+// banner runs by itself and the label follows it. Runs in a private Xvfb (in_xvfb.sh), at the
+// scale QT_SCALE_FACTOR gives.
 
 #include "tests/ui/window_test_support.h"
 #include "ui/measurement/banner_label.h"
@@ -19,6 +20,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -44,11 +46,15 @@ private slots:
     void theScreenShowsWhatQtWouldPaint();
     void theBannerComesBackWithAWindowMadeAnew();
     void thePointerOverTheBannerIsOverTheWindow();
+    void withRealTimeTheBannerRunsByItself();
+    void withRealTimeItRunsOnInAWindowMadeAnew();
 
 private:
     BannerLabel* banner() const { return Child<BannerLabel>(window_.get(), "Label4"); }
     void showWindow();
     void compareBannerRows(const char* when);
+    int shownBannerX();
+    void useRealTime();
 
     std::unique_ptr<RecreatableWindow> window_;
 };
@@ -115,7 +121,17 @@ void BannerOnX11Test::init()
 
 void BannerOnX11Test::cleanup()
 {
+    // A window made with real time must go before manual time comes back.
     window_.reset();
+    Ticker::setManualTime(true);
+}
+
+void BannerOnX11Test::useRealTime()
+{
+    window_.reset();
+    Ticker::setManualTime(false);
+    window_ = std::make_unique<RecreatableWindow>();
+    window_->runLoadSteps();
 }
 
 void BannerOnX11Test::showWindow()
@@ -147,6 +163,30 @@ void BannerOnX11Test::compareBannerRows(const char* when)
             }
         }
     }
+}
+
+// Where the screen shows the banner, in the window's device pixels: the shift of what Qt
+// paints at the label's position that gives what the screen shows, within a second's travel
+// either way. -1 when no shift does.
+int BannerOnX11Test::shownBannerX()
+{
+    const QRect rows(0, banner()->y(), window_->width(), banner()->height());
+    const int labelX = banner()->x();
+    const QImage painted = window_->grab(rows).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window_->devicePixelRatioF();
+    const QImage shown =
+        OnScreen(window_->winId(), QRect(0, qRound(rows.y() * ratio), painted.width(), painted.height()));
+    const int reach = qRound(60 * ratio);
+    for (int shift = -reach; shift <= reach; ++shift) {
+        bool same = true;
+        for (int y = 0; y < painted.height() && same; ++y) {
+            for (int x = std::max(0, shift); x < std::min(painted.width(), painted.width() + shift) && same; ++x)
+                same = shown.pixel(x, y) == painted.pixel(x - shift, y);
+        }
+        if (same)
+            return qRound(labelX * ratio) + shift;
+    }
+    return -1;
 }
 
 void BannerOnX11Test::theScreenShowsWhatQtWouldPaint_data()
@@ -199,6 +239,44 @@ void BannerOnX11Test::thePointerOverTheBannerIsOverTheWindow()
     // told the pointer left it, and the label under the pointer must know it is there.
     QTRY_VERIFY(banner()->underMouse());
     QCOMPARE(leaves.count(), 0);
+}
+
+void BannerOnX11Test::withRealTimeTheBannerRunsByItself()
+{
+    useRealTime();
+    showWindow();
+    const EventCounter paints(banner(), QEvent::Paint);
+    const int labelStartX = banner()->x();
+    const qreal ratio = window_->devicePixelRatioF();
+    QTest::qWait(300);
+    QCOMPARE(paints.count(), 0);  // before the grabs, which paint
+    const int first = shownBannerX();
+    QTest::qWait(300);
+    const int second = shownBannerX();
+    // Two thirds of a pixel every 16 ms: some 12 pixels in 300 ms, the machine allowing.
+    QVERIFY2(first >= 0 && second >= 0, "the screen shows the banner at no position along its track");
+    QVERIFY2(second < first && first < qRound(labelStartX * ratio),
+             qPrintable(QStringLiteral("the banner did not run left: at %1, then %2").arg(first).arg(second)));
+    // The label, which tells where the banner is, follows within about a second.
+    QTRY_VERIFY_WITH_TIMEOUT(banner()->x() < labelStartX - 20, 3000);
+}
+
+void BannerOnX11Test::withRealTimeItRunsOnInAWindowMadeAnew()
+{
+    useRealTime();
+    showWindow();
+    QTest::qWait(300);
+    window_->hide();
+    window_->destroyNativeWindow();
+    showWindow();
+    // Brought up to date at once: the label runs on from where the banner was, rather than
+    // standing still where it was last told until its next catch-up.
+    QTest::qWait(100);
+    const int first = shownBannerX();
+    QTest::qWait(200);
+    const int second = shownBannerX();
+    QVERIFY2(first >= 0 && second >= 0, "the screen shows the banner at no position along its track");
+    QVERIFY2(second < first, qPrintable(QStringLiteral("the banner stood still: at %1, then %2").arg(first).arg(second)));
 }
 
 SONAVISTA_UI_TEST_MAIN(BannerOnX11Test)

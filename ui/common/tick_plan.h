@@ -62,6 +62,14 @@ public:
         return soonest;
     }
 
+    // The grid's last tick at or before `now`: the tick being delivered, while it is.
+    Clock::time_point lastTickAtOrBefore(Clock::time_point now) const
+    {
+        if (now < origin_)
+            return origin_;
+        return origin_ + ((now - origin_) / period_) * period_;
+    }
+
     // The tickers due at `now`, each with the number of ticks it is owed, in the order they
     // joined; their plans move on to their next tick.
     std::vector<std::pair<Key, int>> takeDue(Clock::time_point now)

@@ -36,6 +36,7 @@ public:
     void rest(Ticker* ticker, int ticks) { changePlan([&] { plan_.rest(ticker, ticks); }); }
     void sleep(Ticker* ticker) { changePlan([&] { plan_.sleep(ticker); }); }
     void wake(Ticker* ticker) { changePlan([&] { plan_.wake(ticker, Clock::now()); }); }
+    Clock::time_point lastTick() const { return plan_.lastTickAtOrBefore(Clock::now()); }
 
 protected:
     void timerEvent(QTimerEvent* event) override
@@ -131,6 +132,13 @@ void Ticker::sleep()
 {
     if (running_ && !manualTime)
         ClockFor(intervalMs()).sleep(this);
+}
+
+std::optional<std::chrono::steady_clock::time_point> Ticker::tickTime() const
+{
+    if (!running_ || manualTime)
+        return std::nullopt;
+    return ClockFor(intervalMs()).lastTick();
 }
 
 void Ticker::wake()

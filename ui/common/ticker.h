@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 namespace sonavista::ui {
 
@@ -51,6 +53,10 @@ public:
     // No ticks until wake(), which brings the next tick of the grid.
     void sleep();
     void wake();
+
+    // The time of the tick being delivered, on the grid; nothing with manual time, where
+    // ticks have no time.
+    std::optional<std::chrono::steady_clock::time_point> tickTime() const;
 
     // With manual time, tickers start no real timer; ticks come only from tick().
     static void setManualTime(bool manual);

@@ -10,6 +10,8 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPlatformSurfaceEvent>
+#include <QWindow>
 
 namespace sonavista::ui {
 
@@ -64,17 +66,39 @@ void BannerLabel::changeEvent(QEvent* event)
         takeBackFromWindowSystem();
         if (isVisible())
             handToWindowSystem();
+        if (!windowSystemBanner_)
+            stopRunningAhead();
     }
     QWidget::changeEvent(event);
 }
 
+bool BannerLabel::runAhead(const BannerTicker& position, std::chrono::steady_clock::time_point tickTime,
+                           std::chrono::steady_clock::duration period)
+{
+    if (!windowSystemBanner_)
+        return false;
+    track_ = Track{position, tickTime, period};
+    windowSystemBanner_->runAhead(position, tickTime, period);
+    return true;
+}
+
 bool BannerLabel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::PlatformSurface && windowSystemBanner_ &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        // The banner may be drawing on its own: it must stop before its window goes, which
+        // takes the banner's strip along.
+        windowSystemBanner_->forgetWindow();
+        takeBackFromWindowSystem();
+        stopRunningAhead();
+    }
     if (watched == window()) {
         if (event->type() == QEvent::WinIdChange && windowSystemBanner_) {
             // The window system took the banner's windows along with the old native window.
             windowSystemBanner_->forgetWindow();
             takeBackFromWindowSystem();
+            stopRunningAhead();
         } else if (event->type() == QEvent::ScreenChangeInternal && isVisible()) {
             handToWindowSystem();  // the picture may need drawing at another scale
         }
@@ -85,6 +109,8 @@ bool BannerLabel::eventFilter(QObject* watched, QEvent* event)
 void BannerLabel::handToWindowSystem()
 {
     const QWidget* const window = this->window();
+    if (QWindow* handle = window->windowHandle())
+        handle->installEventFilter(this);
     if (windowSystemBanner_ && windowSystemBanner_->fits(window->internalWinId(), window->devicePixelRatioF())) {
         windowSystemBanner_->moveTo(pos());
         return;
@@ -94,12 +120,24 @@ void BannerLabel::handToWindowSystem()
     // While the window system shows the banner, Qt must not also scroll, repaint and send it
     // to the screen on every move: that is what the banner costs otherwise.
     setAttribute(Qt::WA_DontShowOnScreen, windowSystemBanner_ != nullptr);
+    if (windowSystemBanner_ && track_)
+        windowSystemBanner_->runAhead(track_->position, track_->tickTime, track_->period);
+    else
+        stopRunningAhead();
 }
 
 void BannerLabel::takeBackFromWindowSystem()
 {
     windowSystemBanner_.reset();
     setAttribute(Qt::WA_DontShowOnScreen, false);
+}
+
+void BannerLabel::stopRunningAhead()
+{
+    if (track_) {
+        track_.reset();
+        emit stoppedRunningAhead();
+    }
 }
 
 }  // namespace sonavista::ui

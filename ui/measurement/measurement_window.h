@@ -8,6 +8,8 @@
 #include "ui/measurement/banner_ticker.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 class QLineEdit;
 
@@ -46,6 +48,8 @@ private:
     void configureClicked();
     void startupTicked();
     void bannerTicked();
+    void restBannerTimer(int ticks);
+    void catchUpBanner();
     void entryEdited(int index, const QString& text);
     void describeReading(int index);
     void placeBanner();
@@ -55,6 +59,10 @@ private:
     BannerLabel* banner_ = nullptr;
     BannerTicker bannerPosition_;
     Ticker* bannerTimer_ = nullptr;
+    int ticksInDelivery_ = 1;  // the banner's ticks still to come in the timer's delivery
+    // The tick at which the window system last took the banner's steps over, while it runs
+    // ahead.
+    std::optional<std::chrono::steady_clock::time_point> runningAheadSince_;
 };
 
 }  // namespace sonavista::ui

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "ui/measurement/banner_ticker.h"
+
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 
 namespace sonavista::ui {
@@ -15,8 +18,9 @@ namespace sonavista::ui {
 // The banner's picture, shown and moved by the window system itself. Moving a label through
 // Qt scrolls the window's backing store, repaints the uncovered column and sends the strip
 // to the screen, some forty times a second. Where the window system can keep the picture
-// itself, a move is one short request: the server shifts the pixels it already shows and
-// fills what comes into view from its own copy of the picture, and the program draws nothing.
+// itself, a move is one short request: the server draws the strip from its own copy of the
+// picture, and the program draws nothing. Once it runs ahead, the banner also keeps its own
+// time, so that the program's event loop need not wake for every step.
 //
 // It covers the whole width of the label's rows in its window and lets the pointer through.
 // Create() gives nothing where the window system cannot do this (a platform without such
@@ -30,8 +34,18 @@ public:
     static std::unique_ptr<WindowSystemBanner> Create(const QWidget& window, const QRect& labelGeometry,
                                                       const QPixmap& picture);
 
-    // The label's new top-left corner in its window; it moves along its row only.
+    using Clock = std::chrono::steady_clock;
+
+    // The label's new top-left corner in its window; it moves along its row only. Shown at
+    // once, unless the banner runs ahead.
     virtual void moveTo(QPoint topLeft) = 0;
+    // From now on the banner shows every step by itself, at its time: `position` is where
+    // it stands at the tick of `tickTime`, and a tick follows every `period`. A later call
+    // puts it back on the caller's track; the label's own moves are then the caller's
+    // business and show nothing.
+    virtual void runAhead(const BannerTicker& position, Clock::time_point tickTime, Clock::duration period) = 0;
+    // Whether it runs ahead.
+    virtual bool runsAhead() const = 0;
     // Whether it is still right for the window's native handle and scale.
     virtual bool fits(WId nativeWindow, qreal devicePixelRatio) const = 0;
     // The window it was made in is gone, and the window system took the banner with it.

@@ -1,17 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-// On X11 the banner is two windows of the program's own inside the measurement window: a
-// black strip across the label's rows and, inside it, a window the size of the label whose
-// background is the label's picture, kept by the X server. Moving that window is one
-// ConfigureWindow request: the server copies what stays in view and fills what comes into
-// view from the picture, or from the strip's black. Neither window asks for any event, so a
-// move sends nothing back, and both let the pointer through to the window below.
+// On X11 the banner is a window of the program's own inside the measurement window: a strip
+// across the label's rows, drawn by the X server from its own copy of the banner's track (the
+// picture with a strip's width of black on either side). Showing a position is one CopyArea
+// request, and the server copies nothing else: no window moves, no exposures to repaint from
+// the background. The strip asks for nothing but its exposures, which it redraws, and lets the
+// pointer through to the window below.
+//
+// Once it runs ahead, a thread of its own sleeps until each step's time and sends that
+// request, so the program's event loop sleeps while the banner runs. The thread waking is the
+// least a step can cost: the event loop's wake-up costs more than the step's own work.
 
 #include "ui/measurement/window_system_banner.h"
 
+#include "ui/common/twips.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSysInfo>
 #include <QtGlobal>
 
@@ -20,9 +29,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
 namespace sonavista::ui {
 
@@ -96,13 +109,13 @@ xcb_pixmap_t Upload(xcb_connection_t* connection, xcb_window_t window, std::uint
     return pixmap;
 }
 
-// A child window with the given background that asks for no events and takes no pointer
-// input; XCB_NONE when the server refused it.
+// A child window with the given background that asks for its exposures only and takes no
+// pointer input; XCB_NONE when the server refused it.
 xcb_window_t MakePassiveWindow(xcb_connection_t* connection, xcb_window_t parent, const QRect& geometry,
                                std::uint32_t backgroundMask, std::uint32_t background)
 {
     const xcb_window_t window = xcb_generate_id(connection);
-    const std::uint32_t values[] = {background, 0 /* event mask */};
+    const std::uint32_t values[] = {background, XCB_EVENT_MASK_EXPOSURE};
     const xcb_void_cookie_t made = xcb_create_window_checked(
         connection, XCB_COPY_FROM_PARENT, window, parent, static_cast<std::int16_t>(geometry.x()),
         static_cast<std::int16_t>(geometry.y()), static_cast<std::uint16_t>(geometry.width()),
@@ -119,50 +132,180 @@ xcb_window_t MakePassiveWindow(xcb_connection_t* connection, xcb_window_t parent
     return window;
 }
 
-class X11Banner final : public WindowSystemBanner {
+// The strip, drawn from the track at the label's position in device pixels.
+class StripPainter {
 public:
-    X11Banner(xcb_connection_t* connection, WId parent, qreal devicePixelRatio, xcb_window_t strip,
-              xcb_window_t picture, xcb_pixmap_t pixmap, int pictureX)
-        : connection_(connection), parent_(parent), devicePixelRatio_(devicePixelRatio), strip_(strip),
-          picture_(picture), pixmap_(pixmap), pictureX_(pictureX)
+    StripPainter(xcb_connection_t* connection, xcb_window_t strip, xcb_pixmap_t track, QSize stripSize,
+                 int pictureWidth)
+        : connection_(connection), strip_(strip), track_(track), stripSize_(stripSize), pictureWidth_(pictureWidth)
     {
+        gc_ = xcb_generate_id(connection);
+        const std::uint32_t noExposures = 0;
+        xcb_create_gc(connection, gc_, strip, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    }
+
+    ~StripPainter()
+    {
+        if (strip_ != XCB_NONE)
+            xcb_destroy_window(connection_, strip_);
+        xcb_free_gc(connection_, gc_);
+        xcb_free_pixmap(connection_, track_);
+        xcb_flush(connection_);
+    }
+
+    StripPainter(const StripPainter&) = delete;
+    StripPainter& operator=(const StripPainter&) = delete;
+
+    // The track holds the picture a strip's width from its left end; beyond the picture's
+    // ends the strip is black, as it is at the track's ends.
+    void draw(int pictureX)
+    {
+        const int x = std::clamp(pictureX, -pictureWidth_, stripSize_.width());
+        xcb_copy_area(connection_, track_, strip_, gc_, static_cast<std::int16_t>(stripSize_.width() - x), 0, 0, 0,
+                      static_cast<std::uint16_t>(stripSize_.width()), static_cast<std::uint16_t>(stripSize_.height()));
+        xcb_flush(connection_);
+    }
+
+    xcb_window_t strip() const { return strip_; }
+    void forgetStrip() { strip_ = XCB_NONE; }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t strip_;
+    xcb_pixmap_t track_;
+    xcb_gcontext_t gc_ = XCB_NONE;
+    QSize stripSize_;
+    int pictureWidth_;
+};
+
+class X11Banner final : public WindowSystemBanner, private QAbstractNativeEventFilter {
+public:
+    X11Banner(std::unique_ptr<StripPainter> painter, WId parent, qreal devicePixelRatio, int pictureX)
+        : painter_(std::move(painter)), parent_(parent), devicePixelRatio_(devicePixelRatio), shownX_(pictureX)
+    {
+        // Drawing on a window that is not on screen yet is lost; its exposure redraws it.
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        painter_->draw(pictureX);
     }
 
     ~X11Banner() override
     {
-        if (strip_ != XCB_NONE)
-            xcb_destroy_window(connection_, strip_);  // and the picture's window inside it
-        xcb_free_pixmap(connection_, pixmap_);
-        xcb_flush(connection_);
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        stopRunning();
     }
 
     void moveTo(QPoint topLeft) override
     {
-        const int x = qRound(topLeft.x() * devicePixelRatio_);
-        if (x == pictureX_ || picture_ == XCB_NONE)
+        if (runsAhead() || painter_->strip() == XCB_NONE)
             return;
-        pictureX_ = x;
-        // A negative position goes as its two's complement; the server reads its low 16 bits.
-        const auto value = static_cast<std::uint32_t>(x);
-        xcb_configure_window(connection_, picture_, XCB_CONFIG_WINDOW_X, &value);
-        xcb_flush(connection_);
+        const int x = deviceX(topLeft.x());
+        if (x == shownX_)
+            return;
+        shownX_ = x;
+        painter_->draw(x);
     }
+
+    void runAhead(const BannerTicker& position, Clock::time_point tickTime, Clock::duration period) override
+    {
+        if (painter_->strip() == XCB_NONE)
+            return;
+        {
+            const std::scoped_lock lock(mutex_);
+            track_ = {position, tickTime, period};
+            ++trackVersion_;
+        }
+        trackChanged_.notify_one();
+        if (!thread_.joinable())
+            thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    }
+
+    bool runsAhead() const override { return thread_.joinable(); }
 
     bool fits(WId nativeWindow, qreal devicePixelRatio) const override
     {
-        return strip_ != XCB_NONE && nativeWindow == parent_ && devicePixelRatio == devicePixelRatio_;
+        return painter_->strip() != XCB_NONE && nativeWindow == parent_ && devicePixelRatio == devicePixelRatio_;
     }
 
-    void forgetWindow() override { strip_ = picture_ = XCB_NONE; }
+    void forgetWindow() override
+    {
+        stopRunning();
+        painter_->forgetStrip();
+    }
 
 private:
-    xcb_connection_t* connection_;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_EXPOSE)
+            return false;
+        const auto* expose = static_cast<const xcb_expose_event_t*>(message);
+        if (expose->window != painter_->strip() || expose->window == XCB_NONE)
+            return false;
+        if (expose->count == 0) {  // the last of a series: the whole strip once
+            const std::scoped_lock lock(mutex_);
+            painter_->draw(shownX_);
+        }
+        return true;
+    }
+
+    struct Track {
+        BannerTicker position;
+        Clock::time_point tickTime;
+        Clock::duration period{};
+    };
+
+    int deviceX(int labelX) const { return qRound(labelX * devicePixelRatio_); }
+
+    void stopRunning()
+    {
+        if (thread_.joinable()) {
+            thread_.request_stop();
+            thread_.join();
+        }
+        thread_ = std::jthread();
+    }
+
+    // Sleeps until the next tick that puts the banner on another pixel and shows it then.
+    // Ticks the thread missed (a suspended machine) are passed over, as a timer drops them.
+    void run(const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex_);
+        while (!stop.stop_requested()) {
+            const Clock::time_point now = Clock::now();
+            while (track_.tickTime + track_.period <= now) {
+                track_.position.tick();
+                track_.tickTime += track_.period;
+            }
+            Track next = track_;
+            int x = 0;
+            do {
+                next.position.tick();
+                next.tickTime += next.period;
+                x = deviceX(TwipsToPixels(next.position.positionTwips()));
+            } while (x == shownX_);
+            const std::uint64_t version = trackVersion_;
+            if (trackChanged_.wait_until(lock, stop, next.tickTime, [&] { return trackVersion_ != version; }) ||
+                stop.stop_requested())
+                continue;  // back on the caller's track, or asked to stop
+            track_ = next;
+            shownX_ = x;
+            painter_->draw(x);
+        }
+    }
+
+    std::unique_ptr<StripPainter> painter_;
     WId parent_;
     qreal devicePixelRatio_;
-    xcb_window_t strip_;
-    xcb_window_t picture_;
-    xcb_pixmap_t pixmap_;
-    int pictureX_;
+
+    // Shared with the thread while it runs.
+    std::mutex mutex_;
+    std::condition_variable_any trackChanged_;
+    Track track_;
+    std::uint64_t trackVersion_ = 0;
+    int shownX_;
+    std::jthread thread_;
 };
 
 }  // namespace
@@ -192,31 +335,29 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
     const int stripTop = static_cast<int>(std::floor(labelGeometry.top() * ratio));
     const int stripBottom = static_cast<int>(std::ceil((labelGeometry.top() + labelGeometry.height()) * ratio));
     const QRect strip(0, stripTop, static_cast<int>(std::ceil(window.width() * ratio)), stripBottom - stripTop);
-    const QRect pictureGeometry(qRound(labelGeometry.x() * ratio), qRound(labelGeometry.y() * ratio) - stripTop,
-                                picture.width(), picture.height());
 
-    const xcb_pixmap_t pixmap =
-        Upload(connection, parentWindow, geometry->depth, picture.toImage().convertToFormat(QImage::Format_RGB32));
-    if (pixmap == XCB_NONE)
+    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    QImage track(strip.width() * 2 + image.width(), strip.height(), QImage::Format_RGB32);
+    track.fill(Qt::black);
+    {
+        QPainter painter(&track);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(strip.width(), qRound(labelGeometry.y() * ratio) - stripTop, image);
+    }
+    const xcb_pixmap_t trackPixmap = Upload(connection, parentWindow, geometry->depth, track);
+    if (trackPixmap == XCB_NONE)
         return nullptr;
     const std::uint32_t opaqueBlack = geometry->depth == 32 ? 0xff000000u : 0u;
     const xcb_window_t stripWindow = MakePassiveWindow(connection, parentWindow, strip, XCB_CW_BACK_PIXEL, opaqueBlack);
-    const xcb_window_t pictureWindow = stripWindow == XCB_NONE ? XCB_NONE
-                                                               : MakePassiveWindow(connection, stripWindow,
-                                                                                   pictureGeometry,
-                                                                                   XCB_CW_BACK_PIXMAP, pixmap);
-    if (pictureWindow == XCB_NONE) {
-        if (stripWindow != XCB_NONE)
-            xcb_destroy_window(connection, stripWindow);
-        xcb_free_pixmap(connection, pixmap);
+    if (stripWindow == XCB_NONE) {
+        xcb_free_pixmap(connection, trackPixmap);
         xcb_flush(connection);
         return nullptr;
     }
-    xcb_map_window(connection, pictureWindow);
     xcb_map_window(connection, stripWindow);
-    xcb_flush(connection);
-    return std::make_unique<X11Banner>(connection, parent, ratio, stripWindow, pictureWindow, pixmap,
-                                       pictureGeometry.x());
+    auto painter = std::make_unique<StripPainter>(connection, stripWindow, trackPixmap, strip.size(), image.width());
+    return std::make_unique<X11Banner>(std::move(painter), parent, ratio, qRound(labelGeometry.x() * ratio));
 }
 
 }  // namespace sonavista::ui
