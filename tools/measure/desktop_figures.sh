@@ -475,7 +475,7 @@ print_table() {
     row "  its wake-ups per s" "$BANNER_FLOOR_WAKEUPS" "" "" "" ""
     echo
     echo "The minimal program's CPU figure is idle with its one window; waking as the banner moves,"
-    echo "it does nothing but wake at the banner's frame times, the least the banner's rate costs."
+    echo "it does nothing but wake its Qt event loop at the banner's frame times."
     echo "CPU is utime+stime of all threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up"
     echo "counts from fork to the X server's MapNotify for the first top-level window (Sonavista:"
     echo "the splash) and, painted, to the first DAMAGE event in it."
