@@ -256,6 +256,17 @@ placement() {
 }
 
 click() { DISPLAY="$OUTER_DISPLAY" xdotool mousemove --sync "$1" "$2" click 1; }
+
+# Weston's X11 output moves its pointer by the steps the X pointer takes, from where it first
+# saw it, which may not be where the X pointer is; clicks then land beside their mark. Pressed
+# into two opposite corners of the screen, both pointers stop at the same edges, and go
+# together from then on.
+align_pointers() {
+    DISPLAY="$OUTER_DISPLAY" xdotool mousemove --sync 0 0
+    sleep 0.2
+    DISPLAY="$OUTER_DISPLAY" xdotool mousemove --sync $((SCREEN_WIDTH_PX - 1)) $((SCREEN_HEIGHT_PX - 1))
+    sleep 0.2
+}
 keys() { DISPLAY="$OUTER_DISPLAY" xdotool "$@"; }
 
 screenshot() {
@@ -311,6 +322,7 @@ run_case() {
     program_pid=$!
 
     local splash_at="" measurement_at="" results_at="" plugin="none"
+    align_pointers
     if splash_at=$(wait_for_area "$SPLASH_SIZE"); then
         # shellcheck disable=SC2086
         echo "splash: $(placement $splash_at)"
