@@ -38,6 +38,7 @@ class TickPlanTest : public QObject {
 
 private slots:
     void tickersShareTheGridsWakeUps();
+    void aTicksTimeIsItsGridPoint();
     void restingTicksComeWithTheNextOne();
     void aSleeperIsOwedNothingUntilWoken();
     void ticksMissedWhileBusyAreDropped();
@@ -98,6 +99,16 @@ void TickPlanTest::ticksMissedWhileBusyAreDropped()
     // Woken 0.2 s late: the two ticks planned, no more, and the next on the grid after now.
     QCOMPARE(plan.takeDue(Tick(2) + 200ms), (Due{{"banner", 2}}));
     QCOMPARE(plan.nextWake(), Tick(15));
+}
+
+void TickPlanTest::aTicksTimeIsItsGridPoint()
+{
+    // What the banner's own timing starts from: the grid point of the tick being delivered,
+    // however late in its period the delivery comes.
+    const Plan plan(kOrigin, kPeriod);
+    QCOMPARE(plan.lastTickAtOrBefore(Tick(3)), Tick(3));
+    QCOMPARE(plan.lastTickAtOrBefore(Tick(4) - 1ns), Tick(3));
+    QCOMPARE(plan.lastTickAtOrBefore(kOrigin - 5ms), kOrigin);
 }
 
 void TickPlanTest::theBannerStandsWhereEveryTickWouldPutIt()
