@@ -72,13 +72,12 @@ void BannerLabel::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-bool BannerLabel::runAhead(const BannerTicker& position, std::chrono::steady_clock::time_point tickTime,
-                           std::chrono::steady_clock::duration period)
+bool BannerLabel::runAhead(const BannerTrack& track)
 {
     if (!windowSystemBanner_)
         return false;
-    track_ = Track{position, tickTime, period};
-    windowSystemBanner_->runAhead(position, tickTime, period);
+    track_ = track;
+    windowSystemBanner_->runAhead(track);
     return true;
 }
 
@@ -121,7 +120,7 @@ void BannerLabel::handToWindowSystem()
     // to the screen on every move: that is what the banner costs otherwise.
     setAttribute(Qt::WA_DontShowOnScreen, windowSystemBanner_ != nullptr);
     if (windowSystemBanner_ && track_)
-        windowSystemBanner_->runAhead(track_->position, track_->tickTime, track_->period);
+        windowSystemBanner_->runAhead(*track_);
     else
         stopRunningAhead();
 }

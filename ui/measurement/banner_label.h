@@ -9,7 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -36,8 +35,7 @@ public:
     // `position` is where the banner stands at the tick of `tickTime`, and a tick follows
     // every `period`. The label's own moves then only tell where it is. True if it does;
     // otherwise nothing changes.
-    bool runAhead(const BannerTicker& position, std::chrono::steady_clock::time_point tickTime,
-                  std::chrono::steady_clock::duration period);
+    bool runAhead(const BannerTrack& track);
 
 signals:
     // The window system stopped showing the steps by itself: the label shows where it stands
@@ -57,16 +55,10 @@ private:
     void takeBackFromWindowSystem();
     void stopRunningAhead();
 
-    struct Track {
-        BannerTicker position;
-        std::chrono::steady_clock::time_point tickTime;
-        std::chrono::steady_clock::duration period;
-    };
-
     QString text_;
     QPixmap rendered_;
     std::unique_ptr<WindowSystemBanner> windowSystemBanner_;
-    std::optional<Track> track_;  // set while the window system runs ahead
+    std::optional<BannerTrack> track_;  // set while the window system runs ahead
 };
 
 }  // namespace sonavista::ui

@@ -227,7 +227,7 @@ void MeasurementWindow::bannerTicked()
         return;
     placeBanner();
     const std::optional<std::chrono::steady_clock::time_point> tickTime = bannerTimer_->tickTime();
-    if (tickTime && banner_->runAhead(bannerPosition_, *tickTime, std::chrono::milliseconds(bannerTimer_->intervalMs()))) {
+    if (tickTime && banner_->runAhead({bannerPosition_, *tickTime, bannerPeriod()})) {
         runningAheadSince_ = tickTime;
         restBannerTimer(kLabelCatchUpTicks - 1);
     } else {
@@ -236,6 +236,11 @@ void MeasurementWindow::bannerTicked()
         // the next one rather than waking the program on its own.
         restBannerTimer(bannerPosition_.ticksToNextPixel() - 1);
     }
+}
+
+std::chrono::milliseconds MeasurementWindow::bannerPeriod() const
+{
+    return std::chrono::milliseconds(bannerTimer_->intervalMs());
 }
 
 void MeasurementWindow::restBannerTimer(int ticks)
@@ -250,8 +255,7 @@ void MeasurementWindow::catchUpBanner()
         return;
     // The ticks held back since are the banner's steps the window system showed; from the
     // next tick on, the timer delivers them one by one again.
-    const auto period = std::chrono::milliseconds(bannerTimer_->intervalMs());
-    const auto shownTicks = (std::chrono::steady_clock::now() - *runningAheadSince_) / period;
+    const auto shownTicks = (std::chrono::steady_clock::now() - *runningAheadSince_) / bannerPeriod();
     for (auto i = decltype(shownTicks){0}; i < shownTicks; ++i)
         bannerPosition_.tick();
     runningAheadSince_.reset();

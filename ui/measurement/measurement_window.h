@@ -49,6 +49,7 @@ private:
     void startupTicked();
     void bannerTicked();
     void restBannerTimer(int ticks);
+    std::chrono::milliseconds bannerPeriod() const;
     void catchUpBanner();
     void entryEdited(int index, const QString& text);
     void describeReading(int index);

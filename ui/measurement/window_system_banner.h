@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 
 namespace sonavista::ui {
@@ -34,18 +33,12 @@ public:
     static std::unique_ptr<WindowSystemBanner> Create(const QWidget& window, const QRect& labelGeometry,
                                                       const QPixmap& picture);
 
-    using Clock = std::chrono::steady_clock;
-
     // The label's new top-left corner in its window; it moves along its row only. Shown at
     // once, unless the banner runs ahead.
     virtual void moveTo(QPoint topLeft) = 0;
-    // From now on the banner shows every step by itself, at its time: `position` is where
-    // it stands at the tick of `tickTime`, and a tick follows every `period`. A later call
-    // puts it back on the caller's track; the label's own moves are then the caller's
-    // business and show nothing.
-    virtual void runAhead(const BannerTicker& position, Clock::time_point tickTime, Clock::duration period) = 0;
-    // Whether it runs ahead.
-    virtual bool runsAhead() const = 0;
+    // From now on the banner shows every step of `track` by itself, at its time. A later
+    // call puts it back on the caller's track; the label's own moves then show nothing.
+    virtual void runAhead(const BannerTrack& track) = 0;
     // Whether it is still right for the window's native handle and scale.
     virtual bool fits(WId nativeWindow, qreal devicePixelRatio) const = 0;
     // The window it was made in is gone, and the window system took the banner with it.

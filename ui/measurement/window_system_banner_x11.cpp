@@ -28,6 +28,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
@@ -205,13 +206,13 @@ public:
         painter_->draw(x);
     }
 
-    void runAhead(const BannerTicker& position, Clock::time_point tickTime, Clock::duration period) override
+    void runAhead(const BannerTrack& track) override
     {
         if (painter_->strip() == XCB_NONE)
             return;
         {
             const std::scoped_lock lock(mutex_);
-            track_ = {position, tickTime, period};
+            track_ = track;
             ++trackVersion_;
         }
         trackChanged_.notify_one();
@@ -219,7 +220,6 @@ public:
             thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
     }
 
-    bool runsAhead() const override { return thread_.joinable(); }
 
     bool fits(WId nativeWindow, qreal devicePixelRatio) const override
     {
@@ -250,12 +250,9 @@ private:
         return true;
     }
 
-    struct Track {
-        BannerTicker position;
-        Clock::time_point tickTime;
-        Clock::duration period{};
-    };
+    using Clock = std::chrono::steady_clock;
 
+    bool runsAhead() const { return thread_.joinable(); }
     int deviceX(int labelX) const { return qRound(labelX * devicePixelRatio_); }
 
     void stopRunning()
@@ -278,7 +275,7 @@ private:
                 track_.position.tick();
                 track_.tickTime += track_.period;
             }
-            Track next = track_;
+            BannerTrack next = track_;
             int x = 0;
             do {
                 next.position.tick();
@@ -302,7 +299,7 @@ private:
     // Shared with the thread while it runs.
     std::mutex mutex_;
     std::condition_variable_any trackChanged_;
-    Track track_;
+    BannerTrack track_{};
     std::uint64_t trackVersion_ = 0;
     int shownX_;
     std::jthread thread_;
@@ -336,7 +333,7 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
     const int stripBottom = static_cast<int>(std::ceil((labelGeometry.top() + labelGeometry.height()) * ratio));
     const QRect strip(0, stripTop, static_cast<int>(std::ceil(window.width() * ratio)), stripBottom - stripTop);
 
-    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = picture.toImage();  // drawn into the track, which is in the layout sent
     image.setDevicePixelRatio(1);
     QImage track(strip.width() * 2 + image.width(), strip.height(), QImage::Format_RGB32);
     track.fill(Qt::black);
