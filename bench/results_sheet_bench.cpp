@@ -17,7 +17,7 @@
 //        the longest entries.
 
 #include "ui/common/design_font.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/results_sheet.h"
 #include "ui/results/results_window.h"
@@ -52,7 +52,7 @@ ResultsWindow* ShowWorkedExampleA(WindowRegistry& windows)
         form1.findChild<QLineEdit*>(QString::fromLatin1(names[i]))->setText(QString::fromLatin1(values[i]));
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     ResultsWindow* form2 = windows.existingResultsWindow();
-    form2->findChild<Ticker*>(QStringLiteral("Timer1"))->tick();
+    form2->findChild<WindowTimer*>(QStringLiteral("Timer1"))->tick();
     return form2;
 }
 
@@ -127,7 +127,7 @@ BENCHMARK(BM_CopyResults)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    Ticker::setManualTime(true);
+    WindowTimer::setManualTime(true);
     RegisterDesignFont();
     // The first sheet of a run pays for loading fonts and the picture: report it apart.
     {

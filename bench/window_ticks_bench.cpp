@@ -30,7 +30,7 @@
 // A change that makes these dearer shows here.
 
 #include "ui/common/design_font.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/results_window.h"
 #include "ui/results/value_label.h"
@@ -112,7 +112,7 @@ MeasurementWindow& ShowMeasurementWindow(WindowRegistry& windows)
     ProcessEventsUntil([&windows] { return windows.existingMeasurementWindow() != nullptr; },
                        "the measurement window being made");
     MeasurementWindow& form1 = *windows.existingMeasurementWindow();
-    form1.findChild<Ticker*>(QStringLiteral("Timer1"))->tick();
+    form1.findChild<WindowTimer*>(QStringLiteral("Timer1"))->tick();
     WaitUntilExposed(form1);
     PaintWhatTheTickInvalidated();
     return form1;
@@ -127,7 +127,7 @@ ResultsWindow& ShowWorkedExampleA(WindowRegistry& windows)
         form1.findChild<QLineEdit*>(QString::fromLatin1(names[i]))->setText(QString::fromLatin1(values[i]));
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     ResultsWindow& form2 = *windows.existingResultsWindow();
-    form2.findChild<Ticker*>(QStringLiteral("Timer1"))->tick();
+    form2.findChild<WindowTimer*>(QStringLiteral("Timer1"))->tick();
     WaitUntilExposed(form2);
     PaintWhatTheTickInvalidated();
     return form2;
@@ -137,7 +137,7 @@ void BM_BannerTick(benchmark::State& state)
 {
     WindowRegistry windows;
     MeasurementWindow& form1 = ShowMeasurementWindow(windows);
-    Ticker* banner = form1.findChild<Ticker*>(QStringLiteral("Timer2"));
+    WindowTimer* banner = form1.findChild<WindowTimer*>(QStringLiteral("Timer2"));
     PaintCounter counter;
     counter.watch(form1.findChild<QWidget*>(QStringLiteral("Label4")));
     for (auto _ : state) {
@@ -154,7 +154,7 @@ void BM_RefreshTick(benchmark::State& state)
     const bool entryChanged = state.range(0) != 0;
     WindowRegistry windows;
     ResultsWindow& form2 = ShowWorkedExampleA(windows);
-    Ticker* refresh = form2.findChild<Ticker*>(QStringLiteral("Timer1"));
+    WindowTimer* refresh = form2.findChild<WindowTimer*>(QStringLiteral("Timer1"));
     QLineEdit* width = windows.existingMeasurementWindow()->findChild<QLineEdit*>(QStringLiteral("Text1"));
     PaintCounter counter;
     for (ValueLabel* label : form2.findChildren<ValueLabel*>())
@@ -186,7 +186,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    Ticker::setManualTime(true);
+    WindowTimer::setManualTime(true);
     RegisterDesignFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

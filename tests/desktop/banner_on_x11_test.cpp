@@ -123,13 +123,13 @@ void BannerOnX11Test::cleanup()
 {
     // A window made with real time must go before manual time comes back.
     window_.reset();
-    Ticker::setManualTime(true);
+    WindowTimer::setManualTime(true);
 }
 
 void BannerOnX11Test::useRealTime()
 {
     window_.reset();
-    Ticker::setManualTime(false);
+    WindowTimer::setManualTime(false);
     window_ = std::make_unique<RecreatableWindow>();
     window_->runLoadSteps();
 }

@@ -5,9 +5,9 @@
 
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 #include "ui/common/twips.h"
-#include "ui/measurement/banner_ticker.h"
+#include "ui/measurement/banner_position.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/clip_hand_over.h"
 #include "ui/results/results_window.h"
@@ -65,9 +65,9 @@ constexpr int kStartupMs = ui::timer_rates::kStartupMs;
 
 constexpr int kRecentActionsKept = 40;
 
-const int kBannerStartX = ui::TwipsToPixels(ui::BannerTicker::kStartTwips);
-const int kBannerRestartX = ui::TwipsToPixels(ui::BannerTicker::kRestartTwips);
-const int kBannerLowestX = ui::TwipsToPixels(ui::BannerTicker::kWrapLimitTwips + ui::BannerTicker::kStepTwips);
+const int kBannerStartX = ui::TwipsToPixels(ui::BannerPosition::kStartTwips);
+const int kBannerRestartX = ui::TwipsToPixels(ui::BannerPosition::kRestartTwips);
+const int kBannerLowestX = ui::TwipsToPixels(ui::BannerPosition::kWrapLimitTwips + ui::BannerPosition::kStepTwips);
 
 // How a text appears in the log of steps: a long one by its start and its length.
 QString Shown(const QString& text)
@@ -207,8 +207,8 @@ void SoakDriver::refreshHandles()
     ui::MeasurementWindow* measurement = registry_->existingMeasurementWindow();
     if (measurement != handles_.measurement) {
         handles_.measurement = measurement;
-        handles_.startup = Child<ui::Ticker>(measurement, "Timer1");
-        handles_.banner = Child<ui::Ticker>(measurement, "Timer2");
+        handles_.startup = Child<ui::WindowTimer>(measurement, "Timer1");
+        handles_.banner = Child<ui::WindowTimer>(measurement, "Timer2");
         handles_.bannerLabel = Child(measurement, "Label4");
         handles_.configure = Child(measurement, "Command1");
         for (int i = 0; i < ExpectedProgram::kEntryCount; ++i)
@@ -220,7 +220,7 @@ void SoakDriver::refreshHandles()
     ui::ResultsWindow* results = registry_->existingResultsWindow();
     if (results != handles_.results) {
         handles_.results = results;
-        handles_.refresh = Child<ui::Ticker>(results, "Timer1");
+        handles_.refresh = Child<ui::WindowTimer>(results, "Timer1");
         for (std::size_t place = 0; place < handles_.valueLabels.size(); ++place) {
             const QByteArray name = "Label1(" + QByteArray::number(static_cast<int>(place)) + ')';
             handles_.valueLabels[place] = Child<QLabel>(results, name.constData());

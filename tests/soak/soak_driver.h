@@ -25,7 +25,7 @@ class QWidget;
 namespace sonavista::ui {
 class MeasurementWindow;
 class ResultsWindow;
-class Ticker;
+class WindowTimer;
 class WindowRegistry;
 }  // namespace sonavista::ui
 
@@ -80,13 +80,13 @@ private:
     // Handles on the windows of now, found again whenever the registry has a new one.
     struct Handles {
         QPointer<ui::MeasurementWindow> measurement;
-        QPointer<ui::Ticker> startup;
-        QPointer<ui::Ticker> banner;
+        QPointer<ui::WindowTimer> startup;
+        QPointer<ui::WindowTimer> banner;
         QPointer<QWidget> bannerLabel;
         QPointer<QWidget> configure;
         std::array<QPointer<QLineEdit>, ExpectedProgram::kEntryCount> entries;
         QPointer<ui::ResultsWindow> results;
-        QPointer<ui::Ticker> refresh;
+        QPointer<ui::WindowTimer> refresh;
         std::array<QPointer<QLabel>, 10> valueLabels;
     };
 

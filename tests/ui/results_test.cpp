@@ -4,7 +4,7 @@
 // The results window's refresh, its layout, the captions' wrapping and the banner.
 
 #include "ui/measurement/banner_label.h"
-#include "ui/measurement/banner_ticker.h"
+#include "ui/measurement/banner_position.h"
 #include "ui/startup/splash_window.h"
 #include "window_test_fixture.h"
 
@@ -132,7 +132,7 @@ void ResultsTest::resultsWindowLayout()
     QCOMPARE(Child<QLabel>(form2, "Image2")->pixmap().size(), QSize(300, 250));
     QCOMPARE(form2->focusWidget(), Child(form2, "Command1"));
     // Asked for every millisecond; runs at the 16 ms that desktop timers give.
-    const Ticker* refresh = Child<Ticker>(form2, "Timer1");
+    const WindowTimer* refresh = Child<WindowTimer>(form2, "Timer1");
     QCOMPARE(refresh->requestedIntervalMs(), 1);
     QCOMPARE(refresh->intervalMs(), 16);
 }
@@ -200,7 +200,7 @@ void ResultsTest::bannerRunsAndRestarts()
         "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
         "Give Feedback to "));
     QCOMPARE(banner->x(), 5000 / 15);
-    const Ticker* bannerTimer = Child<Ticker>(measurementWindow(), "Timer2");
+    const WindowTimer* bannerTimer = Child<WindowTimer>(measurementWindow(), "Timer2");
     QCOMPARE(bannerTimer->requestedIntervalMs(), 1);
     QCOMPARE(bannerTimer->intervalMs(), 16);
     Tick(measurementWindow(), "Timer2", ticks);
@@ -210,7 +210,7 @@ void ResultsTest::bannerRunsAndRestarts()
 
 void ResultsTest::bannerWrapsAtOrBelowTheLimit()
 {
-    BannerTicker banner;
+    BannerPosition banner;
     const struct {
         int before;
         int after;
@@ -225,7 +225,7 @@ void ResultsTest::bannerWrapsAtOrBelowTheLimit()
     int lastWrap = 0;
     for (int tick = 1; tick <= 6000; ++tick) {
         banner.tick();
-        if (banner.positionTwips() == BannerTicker::kRestartTwips) {
+        if (banner.positionTwips() == BannerPosition::kRestartTwips) {
             QCOMPARE(tick, wraps == 0 ? 1800 : lastWrap + 2000);
             lastWrap = tick;
             ++wraps;

@@ -81,7 +81,7 @@ void StartupTest::startShowsOnlyTheSplashUntilTheFirstTick()
     QVERIFY(IsCentredOnScreen(splash));
     QCOMPARE(windows.existingResultsWindow(), nullptr);
 
-    const Ticker* startup = Child<Ticker>(form1, "Timer1");
+    const WindowTimer* startup = Child<WindowTimer>(form1, "Timer1");
     QCOMPARE(startup->requestedIntervalMs(), 5000);
     QCOMPARE(startup->intervalMs(), 5000);
     Tick(form1, "Timer1");

@@ -7,7 +7,7 @@
 #include "qt_test_main.h"
 #include "ui/common/tick_plan.h"
 #include "ui/common/twips.h"
-#include "ui/measurement/banner_ticker.h"
+#include "ui/measurement/banner_position.h"
 
 #include <QTest>
 
@@ -114,9 +114,9 @@ void TickPlanTest::aTicksTimeIsItsGridPoint()
 void TickPlanTest::theBannerStandsWhereEveryTickWouldPutIt()
 {
     // Two cycles of the banner, once woken by every tick and once resting as the window does.
-    constexpr int kTicks = 2 * (BannerTicker::kRestartTwips - BannerTicker::kWrapLimitTwips) / BannerTicker::kStepTwips;
+    constexpr int kTicks = 2 * (BannerPosition::kRestartTwips - BannerPosition::kWrapLimitTwips) / BannerPosition::kStepTwips;
     std::map<int, int> everyTick;  // tick -> pixel on screen after it
-    BannerTicker reference;
+    BannerPosition reference;
     for (int k = 1; k <= kTicks; ++k) {
         reference.tick();
         everyTick[k] = TwipsToPixels(reference.positionTwips());
@@ -124,7 +124,7 @@ void TickPlanTest::theBannerStandsWhereEveryTickWouldPutIt()
 
     Plan plan(kOrigin, kPeriod);
     plan.join("banner", kOrigin);
-    BannerTicker banner;
+    BannerPosition banner;
     int wakeUps = 0;
     int moves = 0;
     int shownPixel = TwipsToPixels(banner.positionTwips());

@@ -8,7 +8,7 @@
 
 #include "qt_test_main.h"
 #include "ui/common/design_font.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/print_dialog.h"
 #include "ui/startup/window_registry.h"
@@ -66,7 +66,7 @@ inline MeasurementWindow* StartWindows(WindowRegistry& windows)
 // Steps a window's timer by hand, as that many ticks of real time would.
 inline void Tick(const QObject* window, const char* timerName, int times = 1)
 {
-    Ticker* ticker = Child<Ticker>(window, timerName);
+    WindowTimer* ticker = Child<WindowTimer>(window, timerName);
     QVERIFY2(ticker != nullptr, timerName);
     for (int i = 0; i < times; ++i)
         ticker->tick();
@@ -161,7 +161,7 @@ inline void PrepareApplication()
         if (!IsOffscreenPlatformNoise(message))
             previous(type, context, message);
     });
-    Ticker::setManualTime(true);
+    WindowTimer::setManualTime(true);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterDesignFont();

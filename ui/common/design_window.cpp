@@ -5,7 +5,7 @@
 
 #include "ui/common/accessible_role.h"
 #include "ui/common/design_controls.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -77,7 +77,7 @@ void DesignWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
     if (!event->isAccepted())
         return;
-    for (Ticker* ticker : findChildren<Ticker*>())
+    for (WindowTimer* ticker : findChildren<WindowTimer*>())
         ticker->stop();
     emit closing();
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/measurement/banner_ticker.h"
+#include "ui/measurement/banner_position.h"
 
 #include <QPixmap>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/design_font.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 #include "ui/measurement/banner_label.h"
 
 #include <QIcon>
@@ -54,7 +54,7 @@ const LabelDesign kLabels[] = {
 };
 
 // The stored left of -7560 is replaced by the start position before the window first shows.
-const TwipsRect kBannerRect{BannerTicker::kStartTwips, 7680, 14175, 375};
+const TwipsRect kBannerRect{BannerPosition::kStartTwips, 7680, 14175, 375};
 
 struct EntryDesign {
     const char* name;
@@ -172,10 +172,10 @@ MeasurementWindow::MeasurementWindow()
     entryFields_[0]->setFocus();
     entryFields_[0]->selectAll();
 
-    auto* startup = new Ticker("Timer1", timer_rates::kStartupMs, this);
-    connect(startup, &Ticker::ticked, this, &MeasurementWindow::startupTicked);
-    bannerTimer_ = new Ticker("Timer2", timer_rates::kBannerMs, this);
-    connect(bannerTimer_, &Ticker::ticked, this, &MeasurementWindow::bannerTicked);
+    auto* startup = new WindowTimer("Timer1", timer_rates::kStartupMs, this);
+    connect(startup, &WindowTimer::ticked, this, &MeasurementWindow::startupTicked);
+    bannerTimer_ = new WindowTimer("Timer2", timer_rates::kBannerMs, this);
+    connect(bannerTimer_, &WindowTimer::ticked, this, &MeasurementWindow::bannerTicked);
 }
 
 void MeasurementWindow::runLoadSteps()

@@ -5,7 +5,7 @@
 
 #include "model/placement.h"
 #include "ui/common/design_window.h"
-#include "ui/measurement/banner_ticker.h"
+#include "ui/measurement/banner_position.h"
 
 #include <array>
 #include <chrono>
@@ -16,7 +16,7 @@ class QLineEdit;
 namespace sonavista::ui {
 
 class BannerLabel;
-class Ticker;
+class WindowTimer;
 
 // The main window: five room measurements (in inches, or with a unit), Configure, and the
 // scrolling banner. It knows no other window: it says what the user asked for through its
@@ -58,8 +58,8 @@ private:
     EntryTexts entries_{"0", "0", "0", "0", "0"};
     std::array<QLineEdit*, 5> entryFields_{};
     BannerLabel* banner_ = nullptr;
-    BannerTicker bannerPosition_;
-    Ticker* bannerTimer_ = nullptr;
+    BannerPosition bannerPosition_;
+    WindowTimer* bannerTimer_ = nullptr;
     int ticksInDelivery_ = 1;  // the banner's ticks still to come in the timer's delivery
     // The tick at which the window system last took the banner's steps over, while it runs
     // ahead.

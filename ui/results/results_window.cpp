@@ -5,7 +5,7 @@
 
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 #include "ui/results/clip_hand_over.h"
 #include "ui/results/package_box.h"
 #include "ui/results/results_sheet_menu.h"
@@ -132,8 +132,8 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
     connect(&clipHandOver, &ClipHandOver::notWrittenOut, this, &ResultsWindow::clipNotWrittenOut);
     ApplyAccessibleDesigns(kAccessibleDesigns, this);
 
-    refresh_ = new Ticker("Timer1", timer_rates::kRefreshMs, this);
-    connect(refresh_, &Ticker::ticked, this, &ResultsWindow::refreshTicked);
+    refresh_ = new WindowTimer("Timer1", timer_rates::kRefreshMs, this);
+    connect(refresh_, &WindowTimer::ticked, this, &ResultsWindow::refreshTicked);
 
     // Copy, save or print the results as the labels show them at that moment.
     new ResultsSheetMenu(this, [this] {

@@ -13,7 +13,7 @@
 namespace sonavista::ui {
 
 class ClipHandOver;
-class Ticker;
+class WindowTimer;
 class ValueLabel;
 
 // Shows the five placement results in inches and feet beside the speaker diagram, and
@@ -55,7 +55,7 @@ private:
 
     EntrySource typedEntries_;
     EntrySource knownEntries_;
-    Ticker* refresh_ = nullptr;
+    WindowTimer* refresh_ = nullptr;
     ResultTexts results_;
     // What the last refresh read besides its own places. A refresh reads nothing else, so
     // one with the same inputs would write the same texts again and is skipped.

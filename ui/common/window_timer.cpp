@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/common/ticker.h"
+#include "ui/common/window_timer.h"
 
 #include "ui/common/tick_plan.h"
 
@@ -31,11 +31,11 @@ class SharedClock : public QObject {
 public:
     explicit SharedClock(int intervalMs) : plan_(Clock::now(), std::chrono::milliseconds(intervalMs)) {}
 
-    void join(Ticker* ticker) { changePlan([&] { plan_.join(ticker, Clock::now()); }); }
-    void leave(Ticker* ticker) { changePlan([&] { plan_.leave(ticker); }); }
-    void rest(Ticker* ticker, int ticks) { changePlan([&] { plan_.rest(ticker, ticks); }); }
-    void sleep(Ticker* ticker) { changePlan([&] { plan_.sleep(ticker); }); }
-    void wake(Ticker* ticker) { changePlan([&] { plan_.wake(ticker, Clock::now()); }); }
+    void join(WindowTimer* ticker) { changePlan([&] { plan_.join(ticker, Clock::now()); }); }
+    void leave(WindowTimer* ticker) { changePlan([&] { plan_.leave(ticker); }); }
+    void rest(WindowTimer* ticker, int ticks) { changePlan([&] { plan_.rest(ticker, ticks); }); }
+    void sleep(WindowTimer* ticker) { changePlan([&] { plan_.sleep(ticker); }); }
+    void wake(WindowTimer* ticker) { changePlan([&] { plan_.wake(ticker, Clock::now()); }); }
     Clock::time_point lastTick() const { return plan_.lastTickAtOrBefore(Clock::now()); }
 
 protected:
@@ -46,7 +46,7 @@ protected:
         timer_.stop();
         // A tick may open or close windows, and with them tickers: tick the ones due now
         // that are still there.
-        std::vector<std::pair<QPointer<Ticker>, int>> due;
+        std::vector<std::pair<QPointer<WindowTimer>, int>> due;
         for (const auto& [ticker, count] : plan_.takeDue(Clock::now()))
             due.emplace_back(ticker, count);
         delivering_ = true;
@@ -81,7 +81,7 @@ private:
         timer_.start(std::max<int>(0, static_cast<int>(wait.count())), Qt::PreciseTimer, this);
     }
 
-    TickPlan<Ticker*> plan_;
+    TickPlan<WindowTimer*> plan_;
     QBasicTimer timer_;
     bool delivering_ = false;
 };
@@ -97,7 +97,7 @@ SharedClock& ClockFor(int intervalMs)
 
 }  // namespace
 
-Ticker::Ticker(const char* name, int requestedIntervalMs, QObject* owner)
+WindowTimer::WindowTimer(const char* name, int requestedIntervalMs, QObject* owner)
     : QObject(owner), requestedIntervalMs_(requestedIntervalMs)
 {
     setObjectName(QString::fromLatin1(name));
@@ -105,43 +105,43 @@ Ticker::Ticker(const char* name, int requestedIntervalMs, QObject* owner)
         ClockFor(intervalMs()).join(this);
 }
 
-Ticker::~Ticker() { stop(); }
+WindowTimer::~WindowTimer() { stop(); }
 
-void Ticker::setManualTime(bool manual) { manualTime = manual; }
+void WindowTimer::setManualTime(bool manual) { manualTime = manual; }
 
-void Ticker::stop()
+void WindowTimer::stop()
 {
     if (running_ && !manualTime)
         ClockFor(intervalMs()).leave(this);
     running_ = false;
 }
 
-void Ticker::tick()
+void WindowTimer::tick()
 {
     if (running_)
         emit ticked();
 }
 
-void Ticker::restFor(int ticks)
+void WindowTimer::restFor(int ticks)
 {
     if (running_ && !manualTime)
         ClockFor(intervalMs()).rest(this, ticks);
 }
 
-void Ticker::sleep()
+void WindowTimer::sleep()
 {
     if (running_ && !manualTime)
         ClockFor(intervalMs()).sleep(this);
 }
 
-std::optional<std::chrono::steady_clock::time_point> Ticker::tickTime() const
+std::optional<std::chrono::steady_clock::time_point> WindowTimer::tickTime() const
 {
     if (!running_ || manualTime)
         return std::nullopt;
     return ClockFor(intervalMs()).lastTick();
 }
 
-void Ticker::wake()
+void WindowTimer::wake()
 {
     if (running_ && !manualTime)
         ClockFor(intervalMs()).wake(this);

@@ -11,7 +11,7 @@
 // measurement window and starts again just beyond the right edge once it has passed.
 namespace sonavista::ui {
 
-class BannerTicker {
+class BannerPosition {
 public:
     static constexpr int kStartTwips = 5000;
     static constexpr int kStepTwips = 10;
@@ -37,7 +37,7 @@ public:
     int ticksToNextPixel() const
     {
         const int pixel = TwipsToPixels(positionTwips_);
-        BannerTicker next = *this;
+        BannerPosition next = *this;
         int ticks = 0;
         do {
             next.tick();
@@ -52,7 +52,7 @@ private:
 
 // The banner's way ahead: where it stands at the tick of `tickTime`, and a tick every `period`.
 struct BannerTrack {
-    BannerTicker position;
+    BannerPosition position;
     std::chrono::steady_clock::time_point tickTime;
     std::chrono::steady_clock::duration period;
 };

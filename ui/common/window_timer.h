@@ -32,12 +32,12 @@ constexpr int EffectiveIntervalMs(int requestedMs) { return std::max(requestedMs
 // rest, and one that waits for something else to change can sleep. Tests switch the whole
 // program to manual time and step the ticks themselves with tick(); resting and sleeping
 // then change nothing.
-class Ticker : public QObject {
+class WindowTimer : public QObject {
     Q_OBJECT
 
 public:
-    Ticker(const char* name, int requestedIntervalMs, QObject* owner);
-    ~Ticker() override;
+    WindowTimer(const char* name, int requestedIntervalMs, QObject* owner);
+    ~WindowTimer() override;
 
     int requestedIntervalMs() const { return requestedIntervalMs_; }
     int intervalMs() const { return timer_rates::EffectiveIntervalMs(requestedIntervalMs_); }
