@@ -19,7 +19,7 @@
 #include "ui/common/design_font.h"
 #include "ui/common/window_timer.h"
 #include "ui/measurement/measurement_window.h"
-#include "ui/results/results_sheet.h"
+#include "ui/sheet/results_sheet.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/window_registry.h"
 

@@ -9,7 +9,7 @@
 #include "ui/common/twips.h"
 #include "ui/measurement/banner_position.h"
 #include "ui/measurement/measurement_window.h"
-#include "ui/results/clip_hand_over.h"
+#include "ui/test_sound/clip_hand_over.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
 #include "ui/startup/window_registry.h"

@@ -9,7 +9,7 @@
 
 #include "results_sheet_test_support.h"
 #include "window_test_fixture.h"
-#include "ui/results/results_sheet.h"
+#include "ui/sheet/results_sheet.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

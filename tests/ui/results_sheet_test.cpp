@@ -6,7 +6,7 @@
 
 #include "results_sheet_test_support.h"
 #include "window_test_fixture.h"
-#include "ui/results/results_sheet_menu.h"
+#include "ui/sheet/results_sheet_menu.h"
 
 #include <sys/fsuid.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 // slow on request), and a stand-in file manager and portal on the bus.
 
 #include "file_tree_snapshot.h"
-#include "ui/results/clip_hand_over.h"
+#include "ui/test_sound/clip_hand_over.h"
 #include "window_test_fixture.h"
 
 #include <QCryptographicHash>

@@ -6,8 +6,8 @@
 // looked for in a runtime and a cache directory of the test's own, beside a folder of the
 // user's files that nothing may touch.
 
-#include "ui/results/clip_hand_over.h"
-#include "ui/results/package_box.h"
+#include "ui/test_sound/clip_hand_over.h"
+#include "ui/test_sound/package_box.h"
 #include "ui/startup/termination_signals.h"
 #include "file_tree_snapshot.h"
 #include "window_test_fixture.h"

@@ -10,7 +10,7 @@
 #include "ui/common/design_font.h"
 #include "ui/common/window_timer.h"
 #include "ui/measurement/measurement_window.h"
-#include "ui/results/print_dialog.h"
+#include "ui/sheet/print_dialog.h"
 #include "ui/startup/window_registry.h"
 #include "tests/worked_examples.h"
 

@@ -7,10 +7,10 @@
 // attribute filter.
 
 #include "tests/ui/qt_test_main.h"
-#include "ui/results/clip_hand_over.h"
-#include "ui/results/clip_hand_over_home.h"
-#include "ui/results/clip_hand_over_home_windows.h"
-#include "ui/results/desktop_file_steps.h"
+#include "ui/test_sound/clip_hand_over.h"
+#include "ui/test_sound/clip_home.h"
+#include "ui/test_sound/clip_home_windows.h"
+#include "ui/test_sound/desktop_file_steps.h"
 
 #include <QDir>
 #include <QFile>

@@ -14,7 +14,7 @@
 // every request goes on to the desktop's file manager and chooser (absent here).
 
 #include "ui/measurement/measurement_window.h"
-#include "ui/results/clip_hand_over.h"
+#include "ui/test_sound/clip_hand_over.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/window_registry.h"
 

@@ -6,9 +6,9 @@
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/window_timer.h"
-#include "ui/results/clip_hand_over.h"
-#include "ui/results/package_box.h"
-#include "ui/results/results_sheet_menu.h"
+#include "ui/test_sound/clip_hand_over.h"
+#include "ui/test_sound/package_box.h"
+#include "ui/sheet/results_sheet_menu.h"
 #include "ui/results/value_label.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/placement.h"
-#include "ui/results/clip_hand_over.h"
+#include "ui/test_sound/clip_hand_over.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/results/desktop_file_steps.h"
+#include "ui/test_sound/desktop_file_steps.h"
 
 #include <QObject>
 #include <QString>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/results/results_sheet.h"
+#include "ui/sheet/results_sheet.h"
 
 #include "model/distance_reading.h"
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
-#include "ui/common/file_sync.h"
+#include "ui/sheet/file_sync.h"
 #include "ui/results/results_window.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/results/clip_hand_over.h"
+#include "ui/test_sound/clip_hand_over.h"
 
-#include "ui/results/clip_log.h"
+#include "ui/test_sound/clip_log.h"
 
 #include <QResource>
 

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
 // What the clip's home is on every platform; where and how it writes is each platform's own
-// (clip_hand_over_home_posix.cpp, clip_hand_over_home_windows.cpp).
+// (clip_home_posix.cpp, clip_home_windows.cpp).
 
-#include "ui/results/clip_hand_over_home.h"
+#include "ui/test_sound/clip_home.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // own: the shell may start the application, load its extensions or show a dialog before it
 // answers, and the windows must go on answering meanwhile.
 
-#include "ui/results/desktop_file_steps.h"
+#include "ui/test_sound/desktop_file_steps.h"
 
 #include <QDir>
 #include <QMetaObject>

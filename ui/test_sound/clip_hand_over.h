@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/results/clip_hand_over_home.h"
-#include "ui/results/clip_hand_over_opener.h"
+#include "ui/test_sound/clip_home.h"
+#include "ui/test_sound/clip_opener.h"
 
 #include <QByteArray>
 #include <QObject>

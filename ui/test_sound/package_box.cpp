@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/results/package_box.h"
+#include "ui/test_sound/package_box.h"
 
 #include "ui/common/design_font.h"
-#include "ui/results/clip_hand_over.h"
+#include "ui/test_sound/clip_hand_over.h"
 
 #include <QFontMetricsF>
 #include <QMimeDatabase>

@@ -3,7 +3,7 @@
 
 // A program linked whole (as on Windows, with Qt inside the program) has the dialog at hand.
 
-#include "ui/results/print_dialog.h"
+#include "ui/sheet/print_dialog.h"
 
 namespace sonavista::ui {
 

@@ -5,7 +5,7 @@
 // the program's own library folder once installed: only the program's own folders are
 // looked in, never a place the environment or the user names.
 
-#include "ui/results/print_dialog.h"
+#include "ui/sheet/print_dialog.h"
 
 #include <QCoreApplication>
 #include <QDir>

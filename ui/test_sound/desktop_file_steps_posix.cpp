@@ -4,9 +4,9 @@
 // The free desktops' ways of taking a file: xdg-open, the file manager's ShowItems and the
 // portal's application chooser, the last two over the session bus.
 
-#include "ui/results/desktop_file_steps.h"
+#include "ui/test_sound/desktop_file_steps.h"
 
-#include "ui/results/clip_log.h"
+#include "ui/test_sound/clip_log.h"
 
 #include <QDBusConnection>
 #include <QDBusError>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/results/results_sheet_menu.h"
+#include "ui/sheet/results_sheet_menu.h"
 
-#include "ui/results/print_dialog.h"
+#include "ui/sheet/print_dialog.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,7 +3,7 @@
 
 // The print dialog itself: the only code of the program that needs Qt's print support.
 
-#include "ui/results/print_dialog.h"
+#include "ui/sheet/print_dialog.h"
 
 #include <QPageSize>
 #include <QPointer>

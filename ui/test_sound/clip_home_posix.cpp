@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/results/clip_hand_over_home.h"
+#include "ui/test_sound/clip_home.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/common/file_sync.h"
+#include "ui/sheet/file_sync.h"
 
 #include <QFileDevice>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/results/results_sheet.h"
+#include "ui/sheet/results_sheet.h"
 
 #include <QObject>
 

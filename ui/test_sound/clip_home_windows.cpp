@@ -7,8 +7,8 @@
 // be swapped for a link in between; the clip is written beside its name and renamed over it,
 // which replaces a link in its place rather than writing through it.
 
-#include "ui/results/clip_hand_over_home.h"
-#include "ui/results/clip_hand_over_home_windows.h"
+#include "ui/test_sound/clip_home.h"
+#include "ui/test_sound/clip_home_windows.h"
 
 #include <QDir>
 #include <QRandomGenerator>
