@@ -18,8 +18,7 @@
 // The banner's stays below two thirds: a move scrolls the pixels already drawn, so the banner
 // paints only where a new part of it comes into view, and once its right end is inside the
 // window that part is the window's background. On X11 it is 0: the X server draws the banner
-// from its own copy, and a tick costs the program one CopyArea request (with real time, sent
-// by the banner's own thread while the event loop sleeps).
+// from its own copy, and a tick that moves the banner costs the program one CopyArea request.
 //
 // Run:   cmake --build build/default --target window_ticks_bench
 //        QT_QPA_PLATFORM=offscreen build/default/bench/window_ticks_bench

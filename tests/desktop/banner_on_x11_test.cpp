@@ -5,8 +5,8 @@
 // the banner's rows is read back from the server and must be, pixel for pixel, what Qt paints
 // there for the same position, while the program paints nothing as the banner moves; and the
 // pointer over the banner must still be over the measurement window. With real time, the
-// banner runs by itself and the label follows it. Runs in a private Xvfb (in_xvfb.sh), at the
-// scale QT_SCALE_FACTOR gives.
+// banner runs and the screen shows it where the label stands. Runs in a private Xvfb
+// (in_xvfb.sh), at the scale QT_SCALE_FACTOR gives.
 
 #include "tests/ui/window_test_support.h"
 #include "ui/measurement/banner_label.h"
@@ -257,8 +257,8 @@ void BannerOnX11Test::withRealTimeTheBannerRunsByItself()
     QVERIFY2(first >= 0 && second >= 0, "the screen shows the banner at no position along its track");
     QVERIFY2(second < first && first < qRound(labelStartX * ratio),
              qPrintable(QStringLiteral("the banner did not run left: at %1, then %2").arg(first).arg(second)));
-    // The label, which tells where the banner is, follows within about a second.
-    QTRY_VERIFY_WITH_TIMEOUT(banner()->x() < labelStartX - 20, 3000);
+    // The label moves on every step: the screen shows the banner where the label stands.
+    QCOMPARE(second, qRound(banner()->x() * ratio));
 }
 
 void BannerOnX11Test::withRealTimeItRunsOnInAWindowMadeAnew()
@@ -269,14 +269,15 @@ void BannerOnX11Test::withRealTimeItRunsOnInAWindowMadeAnew()
     window_->hide();
     window_->destroyNativeWindow();
     showWindow();
-    // Brought up to date at once: the label runs on from where the banner was, rather than
-    // standing still where it was last told until its next catch-up.
+    // The server's copy of the banner is made again for the new native window, and it runs
+    // on from where the label stands.
     QTest::qWait(100);
     const int first = shownBannerX();
     QTest::qWait(200);
     const int second = shownBannerX();
     QVERIFY2(first >= 0 && second >= 0, "the screen shows the banner at no position along its track");
     QVERIFY2(second < first, qPrintable(QStringLiteral("the banner stood still: at %1, then %2").arg(first).arg(second)));
+    QCOMPARE(second, qRound(banner()->x() * window_->devicePixelRatioF()));
 }
 
 SONAVISTA_UI_TEST_MAIN(BannerOnX11Test)

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-// When the tickers wake the program, and that the banner, waking only when it moves, stands
-// where it would stand had every tick woken it.
+// When the timers of one interval wake the program, and how many ticks each is owed then.
 
 #include "qt_test_main.h"
 #include "ui/common/tick_plan.h"
-#include "ui/common/twips.h"
-#include "ui/measurement/banner_position.h"
 
 #include <QTest>
 
 #include <chrono>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,33 +33,55 @@ class TickPlanTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void tickersShareTheGridsWakeUps();
-    void aTicksTimeIsItsGridPoint();
+    void timersShareTheGridsWakeUps();
+    void aFirstTickComesAWholePeriodAfterJoining();
     void restingTicksComeWithTheNextOne();
     void aSleeperIsOwedNothingUntilWoken();
+    void ticksMissedWhileBusyAreDropped_data();
     void ticksMissedWhileBusyAreDropped();
-    void theBannerStandsWhereEveryTickWouldPutIt();
 };
 
-void TickPlanTest::tickersShareTheGridsWakeUps()
+void TickPlanTest::timersShareTheGridsWakeUps()
 {
-    Plan plan(kOrigin, kPeriod);
-    plan.join("banner", kOrigin + 3ms);
+    Plan plan(kPeriod);
+    plan.join("banner", kOrigin);         // sets the grid
     plan.join("refresh", Tick(1) + 9ms);  // joins later, off the grid
     QCOMPARE(plan.nextWake(), Tick(1));
     QCOMPARE(plan.takeDue(Tick(1)), (Due{{"banner", 1}}));
-    QCOMPARE(plan.nextWake(), Tick(2));
-    QCOMPARE(plan.takeDue(Tick(2) + 1ms), (Due{{"banner", 1}, {"refresh", 1}}));
+    QCOMPARE(plan.takeDue(Tick(2)), (Due{{"banner", 1}}));
+    QCOMPARE(plan.nextWake(), Tick(3));
+    QCOMPARE(plan.takeDue(Tick(3) + 1ms), (Due{{"banner", 1}, {"refresh", 1}}));
     plan.leave("banner");
-    QCOMPARE(plan.takeDue(Tick(3)), (Due{{"refresh", 1}}));
+    QCOMPARE(plan.takeDue(Tick(4)), (Due{{"refresh", 1}}));
     plan.leave("refresh");
     QVERIFY(plan.empty());
     QCOMPARE(plan.nextWake(), std::nullopt);
 }
 
+void TickPlanTest::aFirstTickComesAWholePeriodAfterJoining()
+{
+    constexpr auto kStartup = 5000ms;
+    Plan plan(kStartup);
+    plan.join("first window", kOrigin);
+    QCOMPARE(plan.nextWake(), kOrigin + kStartup);
+    QCOMPARE(plan.takeDue(kOrigin + kStartup), (Due{{"first window", 1}}));
+
+    // A timer that joins while another runs keeps to that one's grid, but never ticks sooner
+    // than a period after it joined.
+    plan.join("second", kOrigin + 7300ms);
+    QCOMPARE(plan.takeDue(kOrigin + 10000ms), (Due{{"first window", 1}}));
+    QCOMPARE(plan.nextWake(), kOrigin + 15000ms);
+    plan.leave("second");
+
+    // Alone again after the others left, a timer starts a grid of its own.
+    plan.leave("first window");
+    plan.join("window made again", kOrigin + 12100ms);
+    QCOMPARE(plan.nextWake(), kOrigin + 17100ms);
+}
+
 void TickPlanTest::restingTicksComeWithTheNextOne()
 {
-    Plan plan(kOrigin, kPeriod);
+    Plan plan(kPeriod);
     plan.join("banner", kOrigin);
     plan.join("refresh", kOrigin);
     QCOMPARE(plan.takeDue(Tick(1)).size(), 2u);
@@ -80,7 +98,7 @@ void TickPlanTest::restingTicksComeWithTheNextOne()
 
 void TickPlanTest::aSleeperIsOwedNothingUntilWoken()
 {
-    Plan plan(kOrigin, kPeriod);
+    Plan plan(kPeriod);
     plan.join("refresh", kOrigin);
     plan.sleep("refresh");
     QCOMPARE(plan.nextWake(), std::nullopt);
@@ -91,57 +109,33 @@ void TickPlanTest::aSleeperIsOwedNothingUntilWoken()
     QCOMPARE(plan.takeDue(Tick(101)), (Due{{"refresh", 1}}));
 }
 
+void TickPlanTest::ticksMissedWhileBusyAreDropped_data()
+{
+    QTest::addColumn<int>("restTicks");
+    QTest::addColumn<int>("latenessUs");  // after the tick planned
+    QTest::addColumn<int>("owed");
+    QTest::addColumn<int>("nextTick");
+    QTest::newRow("on time") << 0 << 0 << 1 << 2;
+    QTest::newRow("late within its period") << 0 << 15'999 << 1 << 2;
+    QTest::newRow("late by one period") << 0 << 16'000 << 1 << 3;
+    QTest::newRow("late by three and a half periods") << 0 << 56'000 << 1 << 5;
+    QTest::newRow("resting, late by a fifth of a second") << 1 << 200'000 << 2 << 15;
+}
+
 void TickPlanTest::ticksMissedWhileBusyAreDropped()
 {
-    Plan plan(kOrigin, kPeriod);
+    QFETCH(int, restTicks);
+    QFETCH(int, latenessUs);
+    QFETCH(int, owed);
+    QFETCH(int, nextTick);
+    Plan plan(kPeriod);
     plan.join("banner", kOrigin);
-    plan.rest("banner", 1);
-    // Woken 0.2 s late: the two ticks planned, no more, and the next on the grid after now.
-    QCOMPARE(plan.takeDue(Tick(2) + 200ms), (Due{{"banner", 2}}));
-    QCOMPARE(plan.nextWake(), Tick(15));
-}
-
-void TickPlanTest::aTicksTimeIsItsGridPoint()
-{
-    // What the banner's own timing starts from: the grid point of the tick being delivered,
-    // however late in its period the delivery comes.
-    const Plan plan(kOrigin, kPeriod);
-    QCOMPARE(plan.lastTickAtOrBefore(Tick(3)), Tick(3));
-    QCOMPARE(plan.lastTickAtOrBefore(Tick(4) - 1ns), Tick(3));
-    QCOMPARE(plan.lastTickAtOrBefore(kOrigin - 5ms), kOrigin);
-}
-
-void TickPlanTest::theBannerStandsWhereEveryTickWouldPutIt()
-{
-    // Two cycles of the banner, once woken by every tick and once resting as the window does.
-    constexpr int kTicks = 2 * (BannerPosition::kRestartTwips - BannerPosition::kWrapLimitTwips) / BannerPosition::kStepTwips;
-    std::map<int, int> everyTick;  // tick -> pixel on screen after it
-    BannerPosition reference;
-    for (int k = 1; k <= kTicks; ++k) {
-        reference.tick();
-        everyTick[k] = TwipsToPixels(reference.positionTwips());
-    }
-
-    Plan plan(kOrigin, kPeriod);
-    plan.join("banner", kOrigin);
-    BannerPosition banner;
-    int wakeUps = 0;
-    int moves = 0;
-    int shownPixel = TwipsToPixels(banner.positionTwips());
-    for (int k = 1; k <= kTicks; ++k) {
-        const Due due = plan.takeDue(Tick(k));
-        if (!due.empty()) {
-            ++wakeUps;
-            for (int i = 0; i < due.front().second; ++i)
-                banner.tick();
-            plan.rest("banner", banner.ticksToNextPixel() - 1);
-            moves += TwipsToPixels(banner.positionTwips()) != shownPixel;
-            shownPixel = TwipsToPixels(banner.positionTwips());
-        }
-        QCOMPARE(shownPixel, everyTick[k]);
-    }
-    QCOMPARE(wakeUps, moves);  // no wake-up without a move
-    QVERIFY2(wakeUps < kTicks * 7 / 10, qPrintable(QString::number(wakeUps)));
+    plan.rest("banner", restTicks);
+    const Time planned = Tick(1 + restTicks);
+    QCOMPARE(plan.nextWake(), planned);
+    // The ticks planned, no more, and the next on the grid after the late wake-up.
+    QCOMPARE(plan.takeDue(planned + std::chrono::microseconds(latenessUs)), (Due{{"banner", owed}}));
+    QCOMPARE(plan.nextWake(), Tick(nextTick));
 }
 
 SONAVISTA_QTEST_MAIN(TickPlanTest)

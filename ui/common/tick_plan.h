@@ -11,21 +11,27 @@
 
 namespace sonavista::ui {
 
-// When the tickers of one interval need the program woken, and how many ticks each is owed
-// then. Every tick falls on one grid, origin + k * period, so tickers that are due together
-// share a wake-up. A ticker may rest: its next ticks change nothing the user sees, so they
-// wake nobody and are delivered together with the tick after them, at that tick's time. A
-// sleeping ticker is owed nothing until it is woken. As with a periodic timer, ticks missed
-// while the program was busy are dropped, not delivered late in a heap.
+// When the timers of one interval need the program woken, and how many ticks each is owed
+// then. The running timers tick on one grid, origin + k * period, so timers that are due
+// together share a wake-up; the first timer to join an empty plan sets the grid, and a timer's
+// first tick never comes sooner than a whole period after it joins. A timer may rest: its next
+// ticks change nothing the user sees, so they wake nobody and are delivered together with the
+// tick after them, at that tick's time. A sleeping timer is owed nothing until it is woken. As
+// with a periodic timer, ticks missed while the program was busy are dropped, not delivered
+// late in a heap.
 template <typename Key>
 class TickPlan {
 public:
     using Clock = std::chrono::steady_clock;
 
-    TickPlan(Clock::time_point origin, Clock::duration period) : origin_(origin), period_(period) {}
+    explicit TickPlan(Clock::duration period) : period_(period) {}
 
-    // First tick on the first grid point after `now`.
-    void join(Key key, Clock::time_point now) { members_.push_back({key, firstTickAfter(now)}); }
+    void join(Key key, Clock::time_point now)
+    {
+        if (members_.empty())
+            origin_ = now;
+        members_.push_back({key, firstTickAtOrAfter(now + period_)});
+    }
     void leave(Key key)
     {
         std::erase_if(members_, [key](const Member& member) { return member.key == key; });
@@ -51,7 +57,7 @@ public:
             *member = {key, firstTickAfter(now)};
     }
 
-    // When the program must be woken next; none while every ticker sleeps.
+    // When the program must be woken next; none while every timer sleeps.
     std::optional<Clock::time_point> nextWake() const
     {
         std::optional<Clock::time_point> soonest;
@@ -62,15 +68,7 @@ public:
         return soonest;
     }
 
-    // The grid's last tick at or before `now`: the tick being delivered, while it is.
-    Clock::time_point lastTickAtOrBefore(Clock::time_point now) const
-    {
-        if (now < origin_)
-            return origin_;
-        return origin_ + ((now - origin_) / period_) * period_;
-    }
-
-    // The tickers due at `now`, each with the number of ticks it is owed, in the order they
+    // The timers due at `now`, each with the number of ticks it is owed, in the order they
     // joined; their plans move on to their next tick.
     std::vector<std::pair<Key, int>> takeDue(Clock::time_point now)
     {
@@ -108,7 +106,13 @@ private:
         return origin_ + ((now - origin_) / period_ + 1) * period_;
     }
 
-    Clock::time_point origin_;
+    Clock::time_point firstTickAtOrAfter(Clock::time_point time) const
+    {
+        const Clock::time_point after = firstTickAfter(time);
+        return after - period_ >= time ? after - period_ : after;
+    }
+
+    Clock::time_point origin_{};
     Clock::duration period_;
     std::vector<Member> members_;
 };

@@ -21,22 +21,47 @@ namespace sonavista::ui {
 
 namespace {
 
-bool manualTime = false;
-
 using Clock = std::chrono::steady_clock;
 
-// The real timer behind all tickers of one interval. It sleeps until the soonest tick a
-// ticker needs, so tickers that rest or sleep cost no wake-ups.
+bool manualTime = false;
+const SimulatedTime* simulatedTime = nullptr;
+
+}  // namespace
+
+// The clock behind all timers of one interval. It sleeps until the soonest tick a timer
+// needs, so timers that rest or sleep cost no wake-ups. On simulated time it starts no real
+// timer: the simulated time wakes it.
 class SharedClock : public QObject {
 public:
-    explicit SharedClock(int intervalMs) : plan_(Clock::now(), std::chrono::milliseconds(intervalMs)) {}
+    SharedClock(int intervalMs, const SimulatedTime* simulated)
+        : plan_(std::chrono::milliseconds(intervalMs)), simulated_(simulated)
+    {
+    }
 
-    void join(WindowTimer* ticker) { changePlan([&] { plan_.join(ticker, Clock::now()); }); }
-    void leave(WindowTimer* ticker) { changePlan([&] { plan_.leave(ticker); }); }
-    void rest(WindowTimer* ticker, int ticks) { changePlan([&] { plan_.rest(ticker, ticks); }); }
-    void sleep(WindowTimer* ticker) { changePlan([&] { plan_.sleep(ticker); }); }
-    void wake(WindowTimer* ticker) { changePlan([&] { plan_.wake(ticker, Clock::now()); }); }
-    Clock::time_point lastTick() const { return plan_.lastTickAtOrBefore(Clock::now()); }
+    void join(WindowTimer* timer) { changePlan([&] { plan_.join(timer, now()); }); }
+    void leave(WindowTimer* timer) { changePlan([&] { plan_.leave(timer); }); }
+    void rest(WindowTimer* timer, int ticks) { changePlan([&] { plan_.rest(timer, ticks); }); }
+    void sleep(WindowTimer* timer) { changePlan([&] { plan_.sleep(timer); }); }
+    void wake(WindowTimer* timer) { changePlan([&] { plan_.wake(timer, now()); }); }
+
+    std::optional<Clock::time_point> nextWake() const { return plan_.nextWake(); }
+
+    // Ticks every timer due now as often as it is owed.
+    void deliverDue()
+    {
+        // A tick may open or close windows, and with them timers: tick the ones due now that
+        // are still there.
+        std::vector<std::pair<QPointer<WindowTimer>, int>> due;
+        for (const auto& [timer, count] : plan_.takeDue(now()))
+            due.emplace_back(timer, count);
+        delivering_ = true;
+        for (const auto& [timer, count] : due) {
+            for (int i = 0; i < count && timer != nullptr; ++i)
+                timer->tick();
+        }
+        delivering_ = false;
+        schedule();
+    }
 
 protected:
     void timerEvent(QTimerEvent* event) override
@@ -44,21 +69,12 @@ protected:
         if (event->timerId() != timer_.timerId())
             return;
         timer_.stop();
-        // A tick may open or close windows, and with them tickers: tick the ones due now
-        // that are still there.
-        std::vector<std::pair<QPointer<WindowTimer>, int>> due;
-        for (const auto& [ticker, count] : plan_.takeDue(Clock::now()))
-            due.emplace_back(ticker, count);
-        delivering_ = true;
-        for (const auto& [ticker, count] : due) {
-            for (int i = 0; i < count && ticker != nullptr; ++i)
-                ticker->tick();
-        }
-        delivering_ = false;
-        schedule();
+        deliverDue();
     }
 
 private:
+    Clock::time_point now() const { return simulated_ != nullptr ? simulated_->now() : Clock::now(); }
+
     template <typename Change>
     void changePlan(Change&& change)
     {
@@ -70,6 +86,8 @@ private:
 
     void schedule()
     {
+        if (simulated_ != nullptr)
+            return;
         const std::optional<Clock::time_point> wake = plan_.nextWake();
         if (!wake) {
             timer_.stop();
@@ -77,21 +95,37 @@ private:
         }
         // Whole milliseconds, rounded up: a precise timer never fires early, so the tick
         // is due when it fires.
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - Clock::now());
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*wake - now());
         timer_.start(std::max<int>(0, static_cast<int>(wait.count())), Qt::PreciseTimer, this);
     }
 
     TickPlan<WindowTimer*> plan_;
+    const SimulatedTime* simulated_;
     QBasicTimer timer_;
     bool delivering_ = false;
 };
 
+namespace {
+
+using Clocks = std::map<int, std::unique_ptr<SharedClock>>;
+
+Clocks& RealClocks()
+{
+    static Clocks clocks;
+    return clocks;
+}
+
+Clocks& SimulatedClocks()
+{
+    static Clocks clocks;
+    return clocks;
+}
+
 SharedClock& ClockFor(int intervalMs)
 {
-    static std::map<int, std::unique_ptr<SharedClock>> clocks;
-    std::unique_ptr<SharedClock>& clock = clocks[intervalMs];
+    std::unique_ptr<SharedClock>& clock = (simulatedTime != nullptr ? SimulatedClocks() : RealClocks())[intervalMs];
     if (clock == nullptr)
-        clock = std::make_unique<SharedClock>(intervalMs);
+        clock = std::make_unique<SharedClock>(intervalMs, simulatedTime);
     return *clock;
 }
 
@@ -101,8 +135,10 @@ WindowTimer::WindowTimer(const char* name, int requestedIntervalMs, QObject* own
     : QObject(owner), requestedIntervalMs_(requestedIntervalMs)
 {
     setObjectName(QString::fromLatin1(name));
-    if (!manualTime)
-        ClockFor(intervalMs()).join(this);
+    if (simulatedTime != nullptr || !manualTime) {
+        clock_ = &ClockFor(intervalMs());
+        clock_->join(this);
+    }
 }
 
 WindowTimer::~WindowTimer() { stop(); }
@@ -111,8 +147,8 @@ void WindowTimer::setManualTime(bool manual) { manualTime = manual; }
 
 void WindowTimer::stop()
 {
-    if (running_ && !manualTime)
-        ClockFor(intervalMs()).leave(this);
+    if (running_ && clock_ != nullptr)
+        clock_->leave(this);
     running_ = false;
 }
 
@@ -124,27 +160,67 @@ void WindowTimer::tick()
 
 void WindowTimer::restFor(int ticks)
 {
-    if (running_ && !manualTime)
-        ClockFor(intervalMs()).rest(this, ticks);
+    if (running_ && clock_ != nullptr)
+        clock_->rest(this, ticks);
 }
 
 void WindowTimer::sleep()
 {
-    if (running_ && !manualTime)
-        ClockFor(intervalMs()).sleep(this);
-}
-
-std::optional<std::chrono::steady_clock::time_point> WindowTimer::tickTime() const
-{
-    if (!running_ || manualTime)
-        return std::nullopt;
-    return ClockFor(intervalMs()).lastTick();
+    if (running_ && clock_ != nullptr)
+        clock_->sleep(this);
 }
 
 void WindowTimer::wake()
 {
-    if (running_ && !manualTime)
-        ClockFor(intervalMs()).wake(this);
+    if (running_ && clock_ != nullptr)
+        clock_->wake(this);
+}
+
+SimulatedTime::SimulatedTime() : now_(std::chrono::hours(1))
+{
+    Q_ASSERT(simulatedTime == nullptr);
+    simulatedTime = this;
+}
+
+SimulatedTime::~SimulatedTime()
+{
+    SimulatedClocks().clear();
+    simulatedTime = nullptr;
+}
+
+void SimulatedTime::advance(Clock::duration duration)
+{
+    const Clock::time_point end = now_ + duration;
+    for (;;) {
+        // The soonest wake-up within the span; delivering it may add clocks or change plans.
+        SharedClock* soonest = nullptr;
+        Clock::time_point soonestWake = end;
+        for (const auto& [interval, clock] : SimulatedClocks()) {
+            if (const std::optional<Clock::time_point> wake = clock->nextWake(); wake && *wake <= soonestWake) {
+                if (soonest == nullptr || *wake < soonestWake) {
+                    soonest = clock.get();
+                    soonestWake = *wake;
+                }
+            }
+        }
+        if (soonest == nullptr)
+            break;
+        now_ = std::max(now_, soonestWake);
+        soonest->deliverDue();
+    }
+    now_ = end;
+}
+
+void SimulatedTime::stall(Clock::duration duration)
+{
+    now_ += duration;
+    std::vector<SharedClock*> clocks;
+    for (const auto& [interval, clock] : SimulatedClocks())
+        clocks.push_back(clock.get());
+    for (SharedClock* clock : clocks) {
+        if (const std::optional<Clock::time_point> wake = clock->nextWake(); wake && *wake <= now_)
+            clock->deliverDue();
+    }
 }
 
 }  // namespace sonavista::ui

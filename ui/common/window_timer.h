@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 
 namespace sonavista::ui {
 
@@ -25,13 +24,18 @@ inline constexpr int kRefreshMs = 1;     // the results window's refresh timer
 constexpr int EffectiveIntervalMs(int requestedMs) { return std::max(requestedMs, kGranularityMs); }
 }  // namespace timer_rates
 
+class SharedClock;
+
 // A periodic timer owned by a window, running from its creation until it is stopped or its
-// window goes. Its objectName is the design's timer name ("Timer1"). Tickers of the same
-// interval tick on one grid and share their wake-ups. Every wake-up costs an idle program
-// more than most ticks' work, so a ticker whose next ticks change nothing on screen can
-// rest, and one that waits for something else to change can sleep. Tests switch the whole
-// program to manual time and step the ticks themselves with tick(); resting and sleeping
-// then change nothing.
+// window goes; its first tick comes one interval after it starts. Its objectName is the
+// design's timer name ("Timer1"). Timers of the same interval tick on one grid and share
+// their wake-ups. Every wake-up costs an idle program more than most ticks' work, so a timer
+// whose next ticks change nothing on screen can rest, and one that waits for something else
+// to change can sleep.
+//
+// Tests either step the ticks themselves (manual time: tick(), while resting and sleeping
+// change nothing) or run the timers on a SimulatedTime; either holds for the timers made
+// while it is in force.
 class WindowTimer : public QObject {
     Q_OBJECT
 
@@ -54,11 +58,7 @@ public:
     void sleep();
     void wake();
 
-    // The time of the tick being delivered, on the grid; nothing with manual time, where
-    // ticks have no time.
-    std::optional<std::chrono::steady_clock::time_point> tickTime() const;
-
-    // With manual time, tickers start no real timer; ticks come only from tick().
+    // With manual time, timers made from now on start no clock; ticks come only from tick().
     static void setManualTime(bool manual);
 
 signals:
@@ -67,6 +67,30 @@ signals:
 private:
     int requestedIntervalMs_;
     bool running_ = true;
+    SharedClock* clock_ = nullptr;  // the clock it joined, if any; it leaves that one
+};
+
+// Time that moves only when a test moves it. While one exists, the timers made run on it:
+// each wake-up comes at its planned time, as it would with real time, and no real timer
+// runs. Only one exists at a time; the timers made on it must be gone before it goes.
+class SimulatedTime {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    SimulatedTime();
+    ~SimulatedTime();
+    SimulatedTime(const SimulatedTime&) = delete;
+    SimulatedTime& operator=(const SimulatedTime&) = delete;
+
+    Clock::time_point now() const { return now_; }
+    // Time goes on by `duration`; every wake-up planned within it comes at its time.
+    void advance(Clock::duration duration);
+    // The program was busy for `duration`: the time jumps, and what fell due meanwhile
+    // comes in one late wake-up at its end.
+    void stall(Clock::duration duration);
+
+private:
+    Clock::time_point now_;
 };
 
 }  // namespace sonavista::ui

@@ -66,19 +66,8 @@ void BannerLabel::changeEvent(QEvent* event)
         takeBackFromWindowSystem();
         if (isVisible())
             handToWindowSystem();
-        if (!windowSystemBanner_)
-            stopRunningAhead();
     }
     QWidget::changeEvent(event);
-}
-
-bool BannerLabel::runAhead(const BannerTrack& track)
-{
-    if (!windowSystemBanner_)
-        return false;
-    track_ = track;
-    windowSystemBanner_->runAhead(track);
-    return true;
 }
 
 bool BannerLabel::eventFilter(QObject* watched, QEvent* event)
@@ -86,18 +75,15 @@ bool BannerLabel::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::PlatformSurface && windowSystemBanner_ &&
         static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
             QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
-        // The banner may be drawing on its own: it must stop before its window goes, which
-        // takes the banner's strip along.
+        // The native window takes the banner's strip along.
         windowSystemBanner_->forgetWindow();
         takeBackFromWindowSystem();
-        stopRunningAhead();
     }
     if (watched == window()) {
         if (event->type() == QEvent::WinIdChange && windowSystemBanner_) {
             // The window system took the banner's windows along with the old native window.
             windowSystemBanner_->forgetWindow();
             takeBackFromWindowSystem();
-            stopRunningAhead();
         } else if (event->type() == QEvent::ScreenChangeInternal && isVisible()) {
             handToWindowSystem();  // the picture may need drawing at another scale
         }
@@ -119,24 +105,12 @@ void BannerLabel::handToWindowSystem()
     // While the window system shows the banner, Qt must not also scroll, repaint and send it
     // to the screen on every move: that is what the banner costs otherwise.
     setAttribute(Qt::WA_DontShowOnScreen, windowSystemBanner_ != nullptr);
-    if (windowSystemBanner_ && track_)
-        windowSystemBanner_->runAhead(*track_);
-    else
-        stopRunningAhead();
 }
 
 void BannerLabel::takeBackFromWindowSystem()
 {
     windowSystemBanner_.reset();
     setAttribute(Qt::WA_DontShowOnScreen, false);
-}
-
-void BannerLabel::stopRunningAhead()
-{
-    if (track_) {
-        track_.reset();
-        emit stoppedRunningAhead();
-    }
 }
 
 }  // namespace sonavista::ui

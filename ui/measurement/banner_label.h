@@ -3,14 +3,11 @@
 
 #pragma once
 
-#include "ui/measurement/banner_position.h"
-
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace sonavista::ui {
 
@@ -31,17 +28,6 @@ public:
     // Whether the window system is showing the banner rather than Qt's painting.
     bool shownByWindowSystem() const { return windowSystemBanner_ != nullptr; }
 
-    // Where the window system shows the banner, it shows every step from now on by itself:
-    // `position` is where the banner stands at the tick of `tickTime`, and a tick follows
-    // every `period`. The label's own moves then only tell where it is. True if it does;
-    // otherwise nothing changes.
-    bool runAhead(const BannerTrack& track);
-
-signals:
-    // The window system stopped showing the steps by itself: the label shows where it stands
-    // again, and must be brought up to date.
-    void stoppedRunningAhead();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -53,12 +39,10 @@ private:
     const QPixmap& rendered();
     void handToWindowSystem();
     void takeBackFromWindowSystem();
-    void stopRunningAhead();
 
     QString text_;
     QPixmap rendered_;
     std::unique_ptr<WindowSystemBanner> windowSystemBanner_;
-    std::optional<BannerTrack> track_;  // set while the window system runs ahead
 };
 
 }  // namespace sonavista::ui

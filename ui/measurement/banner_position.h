@@ -5,8 +5,6 @@
 
 #include "ui/common/twips.h"
 
-#include <chrono>
-
 // The scrolling banner's position: it runs right to left along the bottom of the
 // measurement window and starts again just beyond the right edge once it has passed.
 namespace sonavista::ui {
@@ -48,13 +46,6 @@ public:
 
 private:
     int positionTwips_ = kStartTwips;
-};
-
-// The banner's way ahead: where it stands at the tick of `tickTime`, and a tick every `period`.
-struct BannerTrack {
-    BannerPosition position;
-    std::chrono::steady_clock::time_point tickTime;
-    std::chrono::steady_clock::duration period;
 };
 
 }  // namespace sonavista::ui

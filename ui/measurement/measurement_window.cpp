@@ -29,9 +29,6 @@ constexpr int kClientWidthTwips = 6735;
 constexpr int kClientHeightTwips = 8115;
 constexpr double kCaptionPoints = 12;
 constexpr double kBannerPoints = 8.25;
-// While the window system shows the banner's steps by itself, the label that tells where
-// the banner is catches up about once a second.
-constexpr int kLabelCatchUpTicks = 62;
 
 // The feedback address closes the banner text.
 const QString kBannerText = QStringLiteral(
@@ -133,8 +130,6 @@ MeasurementWindow::MeasurementWindow()
     MakePicture("Image1", kRoomPictureRect, QStringLiteral(":/assets/room_corner.jpg"), true, this);
     MakeLabels(kLabels, this);
     banner_ = new BannerLabel(kBannerText, this);
-    // Queued: the label may stop when its window goes, and this window with it.
-    connect(banner_, &BannerLabel::stoppedRunningAhead, this, &MeasurementWindow::catchUpBanner, Qt::QueuedConnection);
     banner_->setObjectName(QStringLiteral("Label4"));
     banner_->setGeometry(kBannerRect.toPixels());
     banner_->setFont(DesignFont(kBannerPoints));
@@ -226,43 +221,15 @@ void MeasurementWindow::bannerTicked()
     if (--ticksInDelivery_ > 0)
         return;
     placeBanner();
-    const std::optional<std::chrono::steady_clock::time_point> tickTime = bannerTimer_->tickTime();
-    if (tickTime && banner_->runAhead({bannerPosition_, *tickTime, bannerPeriod()})) {
-        runningAheadSince_ = tickTime;
-        restBannerTimer(kLabelCatchUpTicks - 1);
-    } else {
-        runningAheadSince_.reset();
-        // A tick that leaves the banner on its pixel shows nothing new: it rides along with
-        // the next one rather than waking the program on its own.
-        restBannerTimer(bannerPosition_.ticksToNextPixel() - 1);
-    }
-}
-
-std::chrono::milliseconds MeasurementWindow::bannerPeriod() const
-{
-    return std::chrono::milliseconds(bannerTimer_->intervalMs());
+    // A tick that leaves the banner on its pixel shows nothing new: it rides along with the
+    // next one rather than waking the program on its own.
+    restBannerTimer(bannerPosition_.ticksToNextPixel() - 1);
 }
 
 void MeasurementWindow::restBannerTimer(int ticks)
 {
     ticksInDelivery_ = ticks + 1;
     bannerTimer_->restFor(ticks);
-}
-
-void MeasurementWindow::catchUpBanner()
-{
-    if (!runningAheadSince_)
-        return;
-    // The ticks held back since are the banner's steps the window system showed; from the
-    // next tick on, the timer delivers them one by one again.
-    const auto shownTicks = (std::chrono::steady_clock::now() - *runningAheadSince_) / bannerPeriod();
-    for (auto i = decltype(shownTicks){0}; i < shownTicks; ++i)
-        bannerPosition_.tick();
-    runningAheadSince_.reset();
-    placeBanner();
-    bannerTimer_->sleep();
-    bannerTimer_->wake();
-    ticksInDelivery_ = 1;
 }
 
 void MeasurementWindow::placeBanner()

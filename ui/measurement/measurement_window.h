@@ -8,8 +8,6 @@
 #include "ui/measurement/banner_position.h"
 
 #include <array>
-#include <chrono>
-#include <optional>
 
 class QLineEdit;
 
@@ -49,8 +47,6 @@ private:
     void startupTicked();
     void bannerTicked();
     void restBannerTimer(int ticks);
-    std::chrono::milliseconds bannerPeriod() const;
-    void catchUpBanner();
     void entryEdited(int index, const QString& text);
     void describeReading(int index);
     void placeBanner();
@@ -61,9 +57,6 @@ private:
     BannerPosition bannerPosition_;
     WindowTimer* bannerTimer_ = nullptr;
     int ticksInDelivery_ = 1;  // the banner's ticks still to come in the timer's delivery
-    // The tick at which the window system last took the banner's steps over, while it runs
-    // ahead.
-    std::optional<std::chrono::steady_clock::time_point> runningAheadSince_;
 };
 
 }  // namespace sonavista::ui

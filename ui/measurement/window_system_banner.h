@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "ui/measurement/banner_position.h"
-
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -18,8 +16,7 @@ namespace sonavista::ui {
 // Qt scrolls the window's backing store, repaints the uncovered column and sends the strip
 // to the screen, some forty times a second. Where the window system can keep the picture
 // itself, a move is one short request: the server draws the strip from its own copy of the
-// picture, and the program draws nothing. Once it runs ahead, the banner also keeps its own
-// time, so that the program's event loop need not wake for every step.
+// picture, and the program draws nothing.
 //
 // It covers the whole width of the label's rows in its window and lets the pointer through.
 // Create() gives nothing where the window system cannot do this (a platform without such
@@ -34,11 +31,8 @@ public:
                                                       const QPixmap& picture);
 
     // The label's new top-left corner in its window; it moves along its row only. Shown at
-    // once, unless the banner runs ahead.
+    // once.
     virtual void moveTo(QPoint topLeft) = 0;
-    // From now on the banner shows every step of `track` by itself, at its time. A later
-    // call puts it back on the caller's track; the label's own moves then show nothing.
-    virtual void runAhead(const BannerTrack& track) = 0;
     // Whether it is still right for the window's native handle and scale.
     virtual bool fits(WId nativeWindow, qreal devicePixelRatio) const = 0;
     // The window it was made in is gone, and the window system took the banner with it.

@@ -7,14 +7,8 @@
 // request, and the server copies nothing else: no window moves, no exposures to repaint from
 // the background. The strip asks for nothing but its exposures, which it redraws, and lets the
 // pointer through to the window below.
-//
-// Once it runs ahead, a thread of its own sleeps until each step's time and sends that
-// request, so the program's event loop sleeps while the banner runs. The thread waking is the
-// least a step can cost: the event loop's wake-up costs more than the step's own work.
 
 #include "ui/measurement/window_system_banner.h"
-
-#include "ui/common/twips.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -28,15 +22,10 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <stop_token>
-#include <thread>
 
 namespace sonavista::ui {
 
@@ -189,48 +178,25 @@ public:
         painter_->draw(pictureX);
     }
 
-    ~X11Banner() override
-    {
-        QCoreApplication::instance()->removeNativeEventFilter(this);
-        stopRunning();
-    }
+    ~X11Banner() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     void moveTo(QPoint topLeft) override
     {
-        if (runsAhead() || painter_->strip() == XCB_NONE)
+        if (painter_->strip() == XCB_NONE)
             return;
-        const int x = deviceX(topLeft.x());
+        const int x = qRound(topLeft.x() * devicePixelRatio_);
         if (x == shownX_)
             return;
         shownX_ = x;
         painter_->draw(x);
     }
 
-    void runAhead(const BannerTrack& track) override
-    {
-        if (painter_->strip() == XCB_NONE)
-            return;
-        {
-            const std::scoped_lock lock(mutex_);
-            track_ = track;
-            ++trackVersion_;
-        }
-        trackChanged_.notify_one();
-        if (!thread_.joinable())
-            thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
-    }
-
-
     bool fits(WId nativeWindow, qreal devicePixelRatio) const override
     {
         return painter_->strip() != XCB_NONE && nativeWindow == parent_ && devicePixelRatio == devicePixelRatio_;
     }
 
-    void forgetWindow() override
-    {
-        stopRunning();
-        painter_->forgetStrip();
-    }
+    void forgetWindow() override { painter_->forgetStrip(); }
 
 private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* /*result*/) override
@@ -243,66 +209,15 @@ private:
         const auto* expose = static_cast<const xcb_expose_event_t*>(message);
         if (expose->window != painter_->strip() || expose->window == XCB_NONE)
             return false;
-        if (expose->count == 0) {  // the last of a series: the whole strip once
-            const std::scoped_lock lock(mutex_);
+        if (expose->count == 0)  // the last of a series: the whole strip once
             painter_->draw(shownX_);
-        }
         return true;
-    }
-
-    using Clock = std::chrono::steady_clock;
-
-    bool runsAhead() const { return thread_.joinable(); }
-    int deviceX(int labelX) const { return qRound(labelX * devicePixelRatio_); }
-
-    void stopRunning()
-    {
-        if (thread_.joinable()) {
-            thread_.request_stop();
-            thread_.join();
-        }
-        thread_ = std::jthread();
-    }
-
-    // Sleeps until the next tick that puts the banner on another pixel and shows it then.
-    // Ticks the thread missed (a suspended machine) are passed over, as a timer drops them.
-    void run(const std::stop_token& stop)
-    {
-        std::unique_lock lock(mutex_);
-        while (!stop.stop_requested()) {
-            const Clock::time_point now = Clock::now();
-            while (track_.tickTime + track_.period <= now) {
-                track_.position.tick();
-                track_.tickTime += track_.period;
-            }
-            BannerTrack next = track_;
-            int x = 0;
-            do {
-                next.position.tick();
-                next.tickTime += next.period;
-                x = deviceX(TwipsToPixels(next.position.positionTwips()));
-            } while (x == shownX_);
-            const std::uint64_t version = trackVersion_;
-            if (trackChanged_.wait_until(lock, stop, next.tickTime, [&] { return trackVersion_ != version; }) ||
-                stop.stop_requested())
-                continue;  // back on the caller's track, or asked to stop
-            track_ = next;
-            shownX_ = x;
-            painter_->draw(x);
-        }
     }
 
     std::unique_ptr<StripPainter> painter_;
     WId parent_;
     qreal devicePixelRatio_;
-
-    // Shared with the thread while it runs.
-    std::mutex mutex_;
-    std::condition_variable_any trackChanged_;
-    BannerTrack track_{};
-    std::uint64_t trackVersion_ = 0;
-    int shownX_;
-    std::jthread thread_;
+    int shownX_;  // the picture's left end in the strip, in device pixels
 };
 
 }  // namespace
