@@ -250,7 +250,7 @@ EntryReading ReadEntry(std::string_view text) noexcept
     const char* const numberEnd = SkipNumberStretch(SkipSpaces(text.data(), end), end, true);
     std::optional<NumericFailureKind> failure;
     if (SkipSpaces(numberEnd, end) == end) {
-        // Nothing but a number: read exactly as before units were known.
+        // Nothing but a number: inches, read by the numeric text rules alone.
         failure = ReadNumberText(text, reading.number);
     } else {
         // The shape first, so that a text of the wrong shape is NotNumeric however large

@@ -21,8 +21,8 @@ void RegisterDesignFont()
 {
     if (QFontDatabase::hasFamily(kDesignFamily))
         return;
-    // Stored plain, the face is read where it lies in the program's image. Registered by its
-    // name instead, it was copied into memory twice: once when added, once when first drawn.
+    // Stored plain and handed over as data, the face is read where it lies in the program's
+    // image; registered by its resource name, Qt would copy it into memory once more.
     QFontDatabase::addApplicationFontFromData(QResource(QStringLiteral(":/fonts/tahomabd.ttf")).uncompressedData());
 }
 

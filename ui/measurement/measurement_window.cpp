@@ -88,9 +88,9 @@ void ShowEntryError(QWidget* parent)
     box.exec();
 }
 
-// Qt's line edit lays out its whole text on every keystroke: measured here, a keystroke costs
-// about 64 ms at 40,000 characters, 122 ms at 100,000 and 942 ms at 1,000,000. Up to this
-// length an entry still answers at typing speed, and any length a room can be written in fits.
+// Qt's line edit lays out its whole text on every keystroke, so a keystroke's cost grows with
+// the entry's length. Up to this length an entry still answers at typing speed, and any length
+// a room can be written in fits.
 constexpr int kMaxEntryCharacters = 100'000;
 
 // Written with "," grouping and "." like every number the program shows, whatever the locale.

@@ -51,7 +51,7 @@ WindowRegistry::~WindowRegistry()
 void WindowRegistry::start()
 {
     // The splash is all there is to see at first, so it goes up before anything else is
-    // made: making the measurement window first held the splash back by as long as that took.
+    // made: the measurement window is made once the splash is on screen.
     showSplash();
     connect(splash_, &SplashWindow::firstPainted, this, &WindowRegistry::makeFirstMeasurementWindow,
             Qt::QueuedConnection);
