@@ -132,9 +132,20 @@ inline int RunTestObject(QObject& test, int argc, char* argv[])
     return 0;
 }
 
+// Qt Test's hook for what must be in place before the application exists (an attribute, the
+// platform, the process's own set-up): QTEST_MAIN calls the test class's static initMain()
+// when it has one, and so do the project's mains.
+template <typename TestClass>
+void CallInitMain()
+{
+    if constexpr (requires { TestClass::initMain(); })
+        TestClass::initMain();
+}
+
 }  // namespace sonavista::testing
 
-// In place of QTEST_MAIN: the same application type and 96 DPI, the run through RunTestObject.
+// In place of QTEST_MAIN: the test class's initMain() first, the same application type and
+// 96 DPI, the run through RunTestObject.
 #if defined(QT_WIDGETS_LIB)
 #include <QApplication>
 #define SONAVISTA_QTEST_APPLICATION QApplication
@@ -148,6 +159,7 @@ inline int RunTestObject(QObject& test, int argc, char* argv[])
 #define SONAVISTA_QTEST_MAIN(TestClass)                                      \
     int main(int argc, char* argv[])                                         \
     {                                                                        \
+        sonavista::testing::CallInitMain<TestClass>();                       \
         SONAVISTA_QTEST_APPLICATION app(argc, argv);                         \
         QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);               \
         TestClass test;                                                      \

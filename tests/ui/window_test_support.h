@@ -175,6 +175,7 @@ inline void PrepareApplication()
 #define SONAVISTA_UI_TEST_MAIN(TestClass)                       \
     int main(int argc, char* argv[])                            \
     {                                                           \
+        sonavista::testing::CallInitMain<TestClass>();          \
         QApplication app(argc, argv);                           \
         sonavista::ui::testing::PrepareApplication();           \
         TestClass test;                                         \
