@@ -4,8 +4,13 @@
 // Save Results as PDF and Print Results to a file on a disk with too little room for the
 // sheet: a small tmpfs of its own for each case, filled until only so much is free. The save
 // is whole or absent, an earlier sheet stays as it was, and the warning gives the system's
-// reason. Mounting needs root, as CI runs; where it cannot mount the test fails, since a
-// skipped run would hide the one thing it is for.
+// reason.
+//
+// The file systems are mounted in a mount namespace of the test's own, so that none is seen
+// outside it or outlives it, even when the test is killed. Root makes one directly; any other
+// user makes one inside a user namespace of its own, where it is root, as `unshare -rm` does.
+// Where the system allows neither, the test says "skipped"; once it could enter a namespace,
+// a mount that fails is a failure.
 
 #include "results_sheet_test_support.h"
 #include "window_test_fixture.h"
@@ -25,12 +30,62 @@
 #include <deque>
 #include <optional>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
 
 namespace {
 
 constexpr qint64 kKiB = 1024;
+
+QString SystemError(const char* call)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(call), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// In one write, as the kernel takes a namespace's id map. Empty once written, else why not.
+QString WriteProcFile(const char* path, const QByteArray& text)
+{
+    QFile file(QString::fromLatin1(path));
+    if (file.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered) &&
+        file.write(text) == text.size())
+        return {};
+    return QStringLiteral("%1: %2").arg(file.fileName(), file.errorString());
+}
+
+// Moves the process into a mount namespace of its own, as root of a new user namespace when it
+// is not root already. The kernel lets only a process with a single thread enter a user
+// namespace: this runs before the application starts any. Empty once in one, else why not.
+QString EnterOwnMountNamespace()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        const QString asRoot = SystemError("unshare(CLONE_NEWNS)");
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return QStringLiteral("neither root (%1) nor in a user namespace of its own (%2)")
+                .arg(asRoot, SystemError("unshare(CLONE_NEWUSER)"));
+        // Without a privileged helper a process maps only its own ids, and its group only once
+        // it gives up setgroups().
+        for (const auto& [path, text] : {std::pair{"/proc/self/setgroups", QByteArray("deny")},
+                                         std::pair{"/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1"},
+                                         std::pair{"/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"}}) {
+            if (QString failure = WriteProcFile(path, text); !failure.isEmpty())
+                return failure;
+        }
+    }
+    // Mounts made here do not spread to the namespace the test came from.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return SystemError("mount(MS_PRIVATE)");
+    return {};
+}
 
 QString RunTool(const QString& tool, const QStringList& arguments)
 {
@@ -110,17 +165,34 @@ QByteArray Contents(const QString& path)
 class ResultsSheetFullDiskTest : public WindowTestFixture {
     Q_OBJECT
 
+public:
+    static void initMain() { namespaceFailure() = EnterOwnMountNamespace(); }
+
 protected:
     void setUp() override;
     void tearDown() override;
 
 private slots:
+    void initTestCase();
     void sheetIsWholeOrAbsent_data();
     void sheetIsWholeOrAbsent();
 
 private:
+    // Empty when the process runs in a mount namespace of its own.
+    static QString& namespaceFailure()
+    {
+        static QString failure;
+        return failure;
+    }
+
     ResultsWindow* form2_ = nullptr;
 };
+
+void ResultsSheetFullDiskTest::initTestCase()
+{
+    if (!namespaceFailure().isEmpty())
+        QSKIP(qPrintable("cannot mount file systems of its own: " + namespaceFailure()));
+}
 
 void ResultsSheetFullDiskTest::setUp()
 {
@@ -167,7 +239,7 @@ void ResultsSheetFullDiskTest::sheetIsWholeOrAbsent()
     const bool saving = command == "SaveResultsAsPdf";
 
     SmallFileSystem disk(size);
-    QVERIFY2(disk.failure().isEmpty(), qPrintable("cannot mount a tmpfs (the test needs root): " + disk.failure()));
+    QVERIFY2(disk.failure().isEmpty(), qPrintable("cannot mount a tmpfs: " + disk.failure()));
     const QString target = disk.filePath("sheet.pdf");
     QByteArray earlierSheet;
     if (earlier) {
