@@ -7,6 +7,10 @@
 // pointer over the banner must still be over the measurement window. With real time, the
 // banner runs and the screen shows it where the label stands. Runs in a private Xvfb
 // (in_xvfb.sh), at the scale QT_SCALE_FACTOR gives.
+//
+// At a fractional scale the label's edges may fall inside a device pixel. Qt is then asked
+// to paint the whole window, whose origin is a device pixel's, and the banner's rows are cut
+// from that: every row the label touches, as the server's copy of the banner covers them.
 
 #include "tests/ui/window_test_support.h"
 #include "ui/measurement/banner_label.h"
@@ -24,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace sonavista::ui;
 using namespace sonavista::ui::testing;
@@ -52,6 +57,9 @@ private slots:
 private:
     BannerLabel* banner() const { return Child<BannerLabel>(window_.get(), "Label4"); }
     void showWindow();
+    QRect bannerDeviceRows() const;
+    QImage paintedBannerRows() const;
+    QImage shownBannerRows() const;
     void compareBannerRows(const char* when);
     int shownBannerX();
     void useRealTime();
@@ -103,6 +111,24 @@ QImage OnScreen(WId window, const QRect& area)
     return shown;
 }
 
+// How far `painted` must move right, in device pixels, to show as `shown`, within `reach` either
+// way; nothing when no shift does.
+std::optional<int> ShiftBetween(const QImage& shown, const QImage& painted, int reach)
+{
+    if (shown.size() != painted.size())
+        return std::nullopt;
+    for (int shift = -reach; shift <= reach; ++shift) {
+        bool same = true;
+        for (int y = 0; y < painted.height() && same; ++y) {
+            for (int x = std::max(0, shift); x < std::min(painted.width(), painted.width() + shift) && same; ++x)
+                same = shown.pixel(x, y) == painted.pixel(x - shift, y);
+        }
+        if (same)
+            return shift;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void BannerOnX11Test::initTestCase()
@@ -141,26 +167,47 @@ void BannerOnX11Test::showWindow()
     QVERIFY2(banner()->shownByWindowSystem(), "the X server was not given the banner");
 }
 
+// The device rows the label touches, across the whole window.
+QRect BannerOnX11Test::bannerDeviceRows() const
+{
+    const qreal ratio = window_->devicePixelRatioF();
+    const int top = static_cast<int>(std::floor(banner()->y() * ratio));
+    const int bottom = static_cast<int>(std::ceil((banner()->y() + banner()->height()) * ratio));
+    return {0, top, static_cast<int>(std::ceil(window_->width() * ratio)), bottom - top};
+}
+
+QImage BannerOnX11Test::paintedBannerRows() const
+{
+    const QImage window = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.copy(bannerDeviceRows());
+}
+
+QImage BannerOnX11Test::shownBannerRows() const { return OnScreen(window_->winId(), bannerDeviceRows()); }
+
 // The banner's rows across the whole window: as the server shows them, and as Qt paints them.
 void BannerOnX11Test::compareBannerRows(const char* when)
 {
-    const QRect rows(0, banner()->y(), window_->width(), banner()->height());
-    const QImage painted = window_->grab(rows).toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = window_->devicePixelRatioF();
-    const QRect device(0, qRound(rows.y() * ratio), painted.width(), painted.height());
-    const QImage shown = OnScreen(window_->winId(), device);
+    const QImage painted = paintedBannerRows();
+    const QImage shown = shownBannerRows();
     QVERIFY2(!shown.isNull(), when);
+    QCOMPARE(shown.size(), painted.size());
     for (int y = 0; y < painted.height(); ++y) {
         for (int x = 0; x < painted.width(); ++x) {
-            if (shown.pixel(x, y) != painted.pixel(x, y)) {
-                QFAIL(qPrintable(QStringLiteral("%1, banner at %2: the screen shows %3 at (%4, %5) where Qt paints %6")
-                                     .arg(QLatin1String(when))
-                                     .arg(banner()->x())
-                                     .arg(QColor(shown.pixel(x, y)).name())
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(QColor(painted.pixel(x, y)).name())));
-            }
+            if (shown.pixel(x, y) == painted.pixel(x, y))
+                continue;
+            const std::optional<int> shift = ShiftBetween(shown, painted, 3);
+            QFAIL(qPrintable(QStringLiteral("%1, label at %2 (%3 device px): the screen shows %4 at (%5, %6) where "
+                                            "Qt paints %7; %8")
+                                 .arg(QLatin1String(when))
+                                 .arg(banner()->x())
+                                 .arg(banner()->x() * window_->devicePixelRatioF())
+                                 .arg(QColor(shown.pixel(x, y)).name())
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(QColor(painted.pixel(x, y)).name())
+                                 .arg(!shift ? QStringLiteral("no shift of Qt's picture within 3 px gives the screen's")
+                                             : QStringLiteral("the screen shows Qt's picture moved %1 device px right")
+                                                   .arg(*shift))));
         }
     }
 }
@@ -170,23 +217,12 @@ void BannerOnX11Test::compareBannerRows(const char* when)
 // either way. -1 when no shift does.
 int BannerOnX11Test::shownBannerX()
 {
-    const QRect rows(0, banner()->y(), window_->width(), banner()->height());
     const int labelX = banner()->x();
-    const QImage painted = window_->grab(rows).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = paintedBannerRows();
+    const QImage shown = shownBannerRows();
     const qreal ratio = window_->devicePixelRatioF();
-    const QImage shown =
-        OnScreen(window_->winId(), QRect(0, qRound(rows.y() * ratio), painted.width(), painted.height()));
-    const int reach = qRound(60 * ratio);
-    for (int shift = -reach; shift <= reach; ++shift) {
-        bool same = true;
-        for (int y = 0; y < painted.height() && same; ++y) {
-            for (int x = std::max(0, shift); x < std::min(painted.width(), painted.width() + shift) && same; ++x)
-                same = shown.pixel(x, y) == painted.pixel(x - shift, y);
-        }
-        if (same)
-            return qRound(labelX * ratio) + shift;
-    }
-    return -1;
+    const std::optional<int> shift = ShiftBetween(shown, painted, qRound(60 * ratio));
+    return shift ? qRound(labelX * ratio) + *shift : -1;
 }
 
 void BannerOnX11Test::theScreenShowsWhatQtWouldPaint_data()
