@@ -122,6 +122,13 @@ xcb_window_t MakePassiveWindow(xcb_connection_t* connection, xcb_window_t parent
     return window;
 }
 
+// Where Qt's raster painting puts a widget's logical coordinate in device pixels: halves go
+// up, negative ones included (qRound would take -100.5 to -101).
+int DevicePixel(int logical, qreal devicePixelRatio)
+{
+    return static_cast<int>(std::floor(logical * devicePixelRatio + 0.5));
+}
+
 // The strip, drawn from the track at the label's position in device pixels.
 class StripPainter {
 public:
@@ -184,7 +191,7 @@ public:
     {
         if (painter_->strip() == XCB_NONE)
             return;
-        const int x = qRound(topLeft.x() * devicePixelRatio_);
+        const int x = DevicePixel(topLeft.x(), devicePixelRatio_);
         if (x == shownX_)
             return;
         shownX_ = x;
@@ -255,7 +262,7 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
     {
         QPainter painter(&track);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(strip.width(), qRound(labelGeometry.y() * ratio) - stripTop, image);
+        painter.drawImage(strip.width(), DevicePixel(labelGeometry.y(), ratio) - stripTop, image);
     }
     const xcb_pixmap_t trackPixmap = Upload(connection, parentWindow, geometry->depth, track);
     if (trackPixmap == XCB_NONE)
@@ -269,7 +276,7 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
     }
     xcb_map_window(connection, stripWindow);
     auto painter = std::make_unique<StripPainter>(connection, stripWindow, trackPixmap, strip.size(), image.width());
-    return std::make_unique<X11Banner>(std::move(painter), parent, ratio, qRound(labelGeometry.x() * ratio));
+    return std::make_unique<X11Banner>(std::move(painter), parent, ratio, DevicePixel(labelGeometry.x(), ratio));
 }
 
 }  // namespace sonavista::ui
