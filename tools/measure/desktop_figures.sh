@@ -9,10 +9,10 @@
 #      mapped and within 1.15x painted;
 #   2. peak memory (VmHWM) once the program has been up 6 s; goal: within 1.15x;
 #   3. CPU over 30 s with both Sonavista windows open (entries typed, Configure clicked) and
-#      the banner running; goals: at most 0.5 % of one core, and the X server's share for
-#      drawing it no larger than the program's own. The minimal program idle is measured
-#      over the same span for reference, and again waking when the banner would move and
-#      doing nothing else: what the banner's rate alone costs on this machine.
+#      the banner running; goals: within 1.3x of the minimal program waking when the banner
+#      would move and doing nothing else (the floor any event loop pays at the banner's rate
+#      on this machine), and the X server's share for drawing it no larger than the
+#      program's own. The minimal program idle is measured over the same span for reference.
 #
 # Run on demand by a developer; not part of the test suite. Build the program first:
 #   cmake --workflow --preset default && tools/measure/desktop_figures.sh
@@ -64,7 +64,7 @@ readonly STOP_GRACE_S=2
 readonly MAPPED_RATIO_MAX=1.25
 readonly PAINTED_RATIO_MAX=1.15
 readonly MEMORY_RATIO_MAX=1.15
-readonly CPU_PERCENT_OF_CORE_MAX=0.5
+readonly CPU_RATIO_TO_BANNER_FLOOR_MAX=1.3
 
 # --- Where Sonavista's controls are, in client pixels (no window manager: no frame) -------
 readonly MAIN_TITLE_REGEX='^Quorvalent Sonavista$'
@@ -400,7 +400,7 @@ measure_cpu() {
     pause_s "$SETTLE_S"
     wait_for_window "$MINIMAL_TITLE_REGEX" >/dev/null || die "minimal: no window"
     sample_cpu "$pid"
-    BANNER_FLOOR_CPU="$CPU_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
+    BANNER_FLOOR_CPU="$CPU_PERCENT" BANNER_FLOOR_XVFB="$XVFB_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
     stop_program "$pid"
 
     log "CPU: Sonavista, main window only (banner running), ${CPU_WINDOW_S} s"
@@ -463,19 +463,21 @@ print_table() {
     row "peak memory VmHWM after ${SETTLE_S} s (MiB)" "$(calc "$min_hwm $mib" 1)" "$(calc "$son_hwm $mib" 1)" \
         "$hwm_ratio" "<= ${MEMORY_RATIO_MAX}x" "$(verdict "$hwm_ratio" "$MEMORY_RATIO_MAX")"
     row "peak memory after the CPU run (MiB)" "" "$(calc "$BOTH_HWM_KIB $mib" 1)" "" "" ""
-    row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$MINIMAL_CPU" "$BOTH_CPU" "" \
-        "<= ${CPU_PERCENT_OF_CORE_MAX} %" "$(verdict "$BOTH_CPU" "$CPU_PERCENT_OF_CORE_MAX")"
+    local cpu_ratio
+    cpu_ratio="$(calc "$BOTH_CPU / $BANNER_FLOOR_CPU" 3)"
+    row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$BANNER_FLOOR_CPU" "$BOTH_CPU" "$cpu_ratio" \
+        "<= ${CPU_RATIO_TO_BANNER_FLOOR_MAX}x" "$(verdict "$cpu_ratio" "$CPU_RATIO_TO_BANNER_FLOOR_MAX")"
     row "  the same, main window only (% of a core)" "" "$MAIN_ONLY_CPU" "" "" ""
-    row "  Xvfb meanwhile, both windows (% of a core)" "$MINIMAL_XVFB" "$BOTH_XVFB" "" \
+    row "  Xvfb meanwhile, both windows (% of a core)" "$BANNER_FLOOR_XVFB" "$BOTH_XVFB" "" \
         "<= prog." "$(verdict "$BOTH_XVFB" "$BOTH_CPU")"
     row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
-    row "  wake-ups (context switches) per s, both" "$MINIMAL_WAKEUPS" "$BOTH_WAKEUPS" "" "" ""
+    row "  wake-ups (context switches) per s, both" "$BANNER_FLOOR_WAKEUPS" "$BOTH_WAKEUPS" "" "" ""
     row "  wake-ups per s, main window only" "" "$MAIN_ONLY_WAKEUPS" "" "" ""
-    row "minimal, waking as the banner moves: CPU (%)" "$BANNER_FLOOR_CPU" "" "" "" ""
-    row "  its wake-ups per s" "$BANNER_FLOOR_WAKEUPS" "" "" "" ""
+    row "minimal idle, one window: CPU (%)" "$MINIMAL_CPU" "" "" "" ""
+    row "  its wake-ups per s" "$MINIMAL_WAKEUPS" "" "" "" ""
     echo
-    echo "The minimal program's CPU figure is idle with its one window; waking as the banner moves,"
-    echo "it does nothing but wake its Qt event loop at the banner's frame times."
+    echo "The CPU row's minimal figure wakes the minimal program's Qt event loop at the banner's"
+    echo "frame times and does nothing then; idle, it has its one window and no timer."
     echo "CPU is utime+stime of all threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up"
     echo "counts from fork to the X server's MapNotify for the first top-level window (Sonavista:"
     echo "the splash) and, painted, to the first DAMAGE event in it."
@@ -483,7 +485,7 @@ print_table() {
 
     local failed=0
     local checks=("$map_ratio $MAPPED_RATIO_MAX" "$hwm_ratio $MEMORY_RATIO_MAX"
-        "$BOTH_CPU $CPU_PERCENT_OF_CORE_MAX" "$BOTH_XVFB $BOTH_CPU")
+        "$cpu_ratio $CPU_RATIO_TO_BANNER_FLOOR_MAX" "$BOTH_XVFB $BOTH_CPU")
     [[ -n "$paint_ratio" ]] && checks+=("$paint_ratio $PAINTED_RATIO_MAX")
     for check in "${checks[@]}"; do
         # shellcheck disable=SC2086
