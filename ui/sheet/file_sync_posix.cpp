@@ -6,21 +6,32 @@
 #include <QFileDevice>
 
 #include <cerrno>
-#include <cstring>
 #include <unistd.h>
 
 namespace sonavista::ui {
 
-std::optional<QString> SyncToDisk(QFileDevice& file)
-{
-    int result = 0;
-    do {
-        result = ::fsync(file.handle());
-    } while (result != 0 && errno == EINTR);
-    // EINVAL and EROFS: a file that cannot be synced, which holds nothing to lose.
-    if (result == 0 || errno == EINVAL || errno == EROFS)
-        return std::nullopt;
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+namespace {
+
+class FsyncFlush final : public DiskFlush {
+public:
+    Result flush(QFileDevice& file, QString* reason) override
+    {
+        int result = 0;
+        do {
+            result = ::fsync(file.handle());
+        } while (result != 0 && errno == EINTR);
+        if (result == 0)
+            return Result::Flushed;
+        // EINVAL and EROFS: a file that cannot be synced, which holds nothing to lose.
+        if (errno == EINVAL || errno == EROFS)
+            return Result::NotFlushable;
+        *reason = qt_error_string(errno);
+        return Result::Failed;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<DiskFlush> MakeDiskFlush() { return std::make_unique<FsyncFlush>(); }
 
 }  // namespace sonavista::ui
