@@ -55,6 +55,7 @@ enum class Hostile {
     NoRuntimeDirectory,
     RelativeRuntimeDirectory,
     BothFoldersAreLinks,
+    FoldersInTheClipsPlace,
     NothingAbsolute,
 };
 
@@ -484,6 +485,10 @@ void TestSoundTest::placesOthersControlAreRefused_data()
         << Hostile::BothFoldersOfAnotherUser << ""
         << QStringList{QStringLiteral("R belongs to another user (user number 65534)."),
                        QStringLiteral("C belongs to another user (user number 65534).")};
+    QTest::newRow("a folder in the clip's place in both")
+        << Hostile::FoldersInTheClipsPlace << ""
+        << QStringList{QStringLiteral("R/sonavista/6_Channel_ID.wma is a folder."),
+                       QStringLiteral("C/sonavista/6_Channel_ID.wma is a folder.")};
     QTest::newRow("no absolute folder named at all")
         << Hostile::NothingAbsolute << ""
         << QStringList{QStringLiteral("No runtime folder is named (XDG_RUNTIME_DIR is not a full path)."),
@@ -528,6 +533,10 @@ void TestSoundTest::placesOthersControlAreRefused()
     case Hostile::BothFoldersAreLinks:
         QVERIFY(QFile::link(userFiles, runtime_->filePath(QStringLiteral("sonavista"))));
         QVERIFY(QFile::link(userFiles, cache_->filePath(QStringLiteral("sonavista"))));
+        break;
+    case Hostile::FoldersInTheClipsPlace:
+        for (const QTemporaryDir* base : {runtime_.get(), cache_.get()})
+            QVERIFY(QDir().mkpath(base->filePath(QStringLiteral("sonavista/6_Channel_ID.wma"))));
         break;
     case Hostile::NothingAbsolute:
         qputenv("XDG_RUNTIME_DIR", "run");
@@ -621,18 +630,24 @@ void TestSoundTest::halfCopiesOfADeadWriteGo_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Stray>("stray");
     QTest::addColumn<bool>("goes");
-    QTest::newRow("a half copy") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::File << true;
-    QTest::newRow("a half copy, the largest number") << ".6_Channel_ID.wma.3w5e11264sgsf" << Stray::File << true;
-    QTest::newRow("a half copy, one digit") << ".6_Channel_ID.wma.0" << Stray::File << true;
-    QTest::newRow("another user's half copy") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::AnotherUsersFile << false;
-    QTest::newRow("a link of that name") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::LinkToUserFile << false;
-    QTest::newRow("a folder of that name") << ".6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::Folder << false;
+    QTest::newRow("a half copy") << ".6_Channel_ID.wma.sonavista-0123456789abcdef" << Stray::File << true;
+    QTest::newRow("a half copy, the largest number") << ".6_Channel_ID.wma.sonavista-ffffffffffffffff" << Stray::File
+                                                     << true;
+    QTest::newRow("another user's half copy") << ".6_Channel_ID.wma.sonavista-0123456789abcdef"
+                                              << Stray::AnotherUsersFile << false;
+    QTest::newRow("a link of that name") << ".6_Channel_ID.wma.sonavista-0123456789abcdef" << Stray::LinkToUserFile
+                                         << false;
+    QTest::newRow("a folder of that name") << ".6_Channel_ID.wma.sonavista-0123456789abcdef" << Stray::Folder << false;
     QTest::newRow("a file of the user's") << "notes.txt" << Stray::File << false;
-    QTest::newRow("no number") << ".6_Channel_ID.wma." << Stray::File << false;
-    QTest::newRow("more digits than a number has") << ".6_Channel_ID.wma.3w5e11264sgsf0" << Stray::File << false;
-    QTest::newRow("not base 36") << ".6_Channel_ID.wma.1K3X" << Stray::File << false;
-    QTest::newRow("not hidden") << "6_Channel_ID.wma.1k3x9q0zt7b5" << Stray::File << false;
-    QTest::newRow("another file's name") << ".6_Channel_ID.mp3.1k3x9q0zt7b5" << Stray::File << false;
+    // Names a user may give a file of their own beside the clip, like the one kept here.
+    QTest::newRow("a user's file named like a copy") << ".6_Channel_ID.wma.keepme" << Stray::File << false;
+    QTest::newRow("the program's mark alone") << ".6_Channel_ID.wma.sonavista-" << Stray::File << false;
+    QTest::newRow("a digit short") << ".6_Channel_ID.wma.sonavista-0123456789abcde" << Stray::File << false;
+    QTest::newRow("a digit more") << ".6_Channel_ID.wma.sonavista-0123456789abcdef0" << Stray::File << false;
+    QTest::newRow("not hexadecimal") << ".6_Channel_ID.wma.sonavista-0123456789abcdeg" << Stray::File << false;
+    QTest::newRow("capitals") << ".6_Channel_ID.wma.sonavista-0123456789ABCDEF" << Stray::File << false;
+    QTest::newRow("not hidden") << "6_Channel_ID.wma.sonavista-0123456789abcdef" << Stray::File << false;
+    QTest::newRow("another file's name") << ".6_Channel_ID.mp3.sonavista-0123456789abcdef" << Stray::File << false;
 }
 
 // A program that died in the middle of writing the clip left a half copy, which the next

@@ -3,13 +3,13 @@
 
 // Test Sound's Windows parts under Wine: the clip's home in the user's local application
 // data, and the shell's answer when nothing is associated with a file. Wine makes no
-// symbolic links or junctions, so a reparse point is shown to the home through its
-// attribute filter.
+// symbolic links or junctions of its own and reports a Unix link as an ordinary folder:
+// clip_link_fixture.sh plants one (SONAVISTA_LINKED_BASE names the folder that holds it),
+// which the home must know by its final path.
 
 #include "tests/ui/qt_test_main.h"
 #include "ui/test_sound/clip_hand_over.h"
 #include "ui/test_sound/clip_home.h"
-#include "ui/test_sound/clip_home_windows.h"
 #include "ui/test_sound/desktop_file_steps.h"
 
 #include <QDir>
@@ -32,23 +32,32 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file's number on its volume: a new file under the same name has another.
-quint64 FileIndex(const QString& path)
-{
-    const HANDLE file = ::CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()),
-                                      FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    BY_HANDLE_FILE_INFORMATION info{};
-    const bool described = file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info);
-    if (file != INVALID_HANDLE_VALUE)
-        ::CloseHandle(file);
-    return described ? (quint64{info.nFileIndexHigh} << 32) | info.nFileIndexLow : 0;
-}
-
 bool WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The Windows file system with another folder to hold the program's folder.
+class FileSystemWithBase final : public ClipFileSystem {
+public:
+    explicit FileSystemWithBase(QString base) : base_(std::move(base)) {}
+    QList<Base> bases() override { return {{base_, QString(), false}}; }
+    std::unique_ptr<ClipFolder> openFolder(const Base& base, QString* whyNot) override
+    {
+        return system_->openFolder(base, whyNot);
+    }
+
+private:
+    QString base_;
+    std::unique_ptr<ClipFileSystem> system_ = MakeClipFileSystem();
+};
+
+QStringList Entries(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
 }
 
 }  // namespace
@@ -59,18 +68,13 @@ class WindowsClipTest : public QObject {
 private slots:
     void initTestCase()
     {
-        base_ = ClipHome::candidateFolders().value(0);
+        base_ = MakeClipFileSystem()->bases().value(0).path;
         QVERIFY2(!base_.isEmpty(), "no local application data folder");
         folder_ = base_ + QStringLiteral("/Sonavista");
         clip_ = QResource(ClipHandOver::kClipResourcePath).uncompressedData();
         QVERIFY(!clip_.isEmpty());
     }
-    void init()
-    {
-        windows_files::SetAttributeFilter({});
-        QDir(folder_).removeRecursively();
-    }
-    void cleanup() { windows_files::SetAttributeFilter({}); }
+    void init() { QDir(folder_).removeRecursively(); }
 
     void theClipGoesIntoLocalAppDataOnceAndIsUsedAgain()
     {
@@ -119,12 +123,15 @@ private slots:
 
     void leftoversOfAnInterruptedWriteGoAtTheNextWrite()
     {
-        QVERIFY(QDir().mkpath(folder_ + QStringLiteral("/.6_Channel_ID.wma.folder")));
-        const QStringList leftovers{QStringLiteral(".6_Channel_ID.wma.1x2y3z"), QStringLiteral(".6_Channel_ID.wma.a")};
+        QVERIFY(QDir().mkpath(folder_ + QStringLiteral("/.6_Channel_ID.wma.sonavista-00000000000000f0")));
+        const QStringList leftovers{QStringLiteral(".6_Channel_ID.wma.sonavista-0123456789abcdef"),
+                                    QStringLiteral(".6_Channel_ID.wma.sonavista-ffffffffffffffff")};
         for (const QString& name : leftovers)
             QVERIFY(WriteFile(folder_ + QLatin1Char('/') + name, clip_.left(1000)));
+        // The user's own files, some named much like a half copy.
         const QStringList kept{QStringLiteral("notes.txt"), QStringLiteral("6_Channel_ID.wma.bak"),
-                               QStringLiteral(".6_Channel_ID.wmax")};
+                               QStringLiteral(".6_Channel_ID.wmax"), QStringLiteral(".6_Channel_ID.wma.keepme"),
+                               QStringLiteral(".6_Channel_ID.wma.sonavista-0123456789abcde")};
         for (const QString& name : kept)
             QVERIFY(WriteFile(folder_ + QLatin1Char('/') + name, "the user's"));
 
@@ -132,44 +139,43 @@ private slots:
         QString whyNot;
         QVERIFY(!home.place(clip_, ClipHandOver::kClipName, &whyNot).isEmpty());
         QStringList expected = kept;
-        expected << QStringLiteral(".6_Channel_ID.wma.folder") << ClipHandOver::kClipName;
+        expected << QStringLiteral(".6_Channel_ID.wma.sonavista-00000000000000f0") << ClipHandOver::kClipName;
         expected.sort();
-        QStringList found = QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        found.sort();
-        QCOMPARE(found, expected);
+        QCOMPARE(Entries(folder_), expected);
         for (const QString& name : kept)
             QCOMPARE(ReadAll(folder_ + QLatin1Char('/') + name), QByteArray("the user's"));
     }
 
-    void aReparsePointAtTheFolderIsRefused()
+    // The tip reads as on Linux: the real reason, in one sentence.
+    void aFolderInTheClipsPlaceIsNamedAsSuch()
     {
-        QVERIFY(QDir().mkpath(folder_));
-        windows_files::SetAttributeFilter([this](const QString& path, unsigned long attributes) {
-            return QDir::cleanPath(path) == folder_ ? attributes | FILE_ATTRIBUTE_REPARSE_POINT : attributes;
-        });
+        QVERIFY(QDir().mkpath(folder_ + QStringLiteral("/6_Channel_ID.wma")));
         ClipHome home;
         QString whyNot;
         QVERIFY(home.place(clip_, ClipHandOver::kClipName, &whyNot).isEmpty());
-        QVERIFY2(whyNot.contains(QStringLiteral("is a link")), qPrintable(whyNot));
-        QVERIFY(QDir(folder_).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(whyNot, QDir::toNativeSeparators(folder_ + QStringLiteral("/6_Channel_ID.wma")) +
+                             QStringLiteral(" is a folder."));
     }
 
-    void aReparsePointInTheClipsPlaceIsReplacedNotFollowed()
+    // The program's folder is a Unix link to a folder of the user's, which holds a file of
+    // the clip's name and one named like a half copy: neither is written, read or removed.
+    void aLinkedFolderIsRefused()
     {
-        // Even an intact copy that is a link would lead elsewhere: a file takes its place.
-        QVERIFY(QDir().mkpath(folder_));
-        const QString path = folder_ + QStringLiteral("/6_Channel_ID.wma");
-        QVERIFY(WriteFile(path, clip_));
-        const quint64 planted = FileIndex(path);
-        windows_files::SetAttributeFilter([&](const QString& filePath, unsigned long attributes) {
-            const bool isPlanted = QDir::cleanPath(filePath) == path && FileIndex(path) == planted;
-            return isPlanted ? attributes | FILE_ATTRIBUTE_REPARSE_POINT : attributes;
-        });
-        ClipHome home;
+        const QString linkedBase = qEnvironmentVariable("SONAVISTA_LINKED_BASE");
+        if (linkedBase.isEmpty())
+            QSKIP("no linked folder planted: run through clip_link_fixture.sh");
+        const QString link = linkedBase + QStringLiteral("/Sonavista");
+        const QString usersFolder = QFileInfo(linkedBase).dir().filePath(QStringLiteral("users_files"));
+        const QStringList usersFiles = Entries(usersFolder);
+        QCOMPARE(usersFiles, (QStringList{QStringLiteral(".6_Channel_ID.wma.keepme"), ClipHandOver::kClipName}));
+
+        ClipHome home(std::make_unique<FileSystemWithBase>(linkedBase));
         QString whyNot;
-        QCOMPARE(home.place(clip_, ClipHandOver::kClipName, &whyNot), path);
-        QVERIFY2(FileIndex(path) != planted, "the link in the clip's place is still there");
-        QCOMPARE(ReadAll(path), clip_);
+        QVERIFY(home.place(clip_, ClipHandOver::kClipName, &whyNot).isEmpty());
+        QCOMPARE(whyNot, QDir::toNativeSeparators(link) + QStringLiteral(" is a link to another place."));
+        QCOMPARE(Entries(usersFolder), usersFiles);
+        for (const QString& name : usersFiles)
+            QCOMPARE(ReadAll(usersFolder + u'/' + name), QByteArray("the user's own\n"));
     }
 
     // The real shell's answer for a file that no application takes.

@@ -1,30 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
+// The clip's home on a POSIX system: a "sonavista" folder first in the per-user runtime
+// directory (emptied at log-out), else in the user's cache directory. Only bases that belong
+// to the user and that no one else may write in are used, and the working directory is never
+// a fallback.
+
 #include "ui/test_sound/clip_home.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
-#include <array>
 #include <cerrno>
-#include <cstring>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sonavista::ui {
 
 namespace {
 
+const QString kFolderName = QStringLiteral("sonavista");
 constexpr mode_t kOwnerOnlyFolderMode = 0700;
 constexpr mode_t kOwnerOnlyFileMode = 0600;
 constexpr mode_t kAnyoneElseMayWrite = S_IWGRP | S_IWOTH;
 constexpr mode_t kAnyoneElse = S_IRWXG | S_IRWXO;
-constexpr std::size_t kCompareChunkBytes = 64 * 1024;
-constexpr int kTemporaryNameAttempts = 8;
 
 // A file descriptor that closes itself.
 class OwnedFd {
@@ -47,6 +48,8 @@ public:
 
     int get() const { return fd_; }
     bool isValid() const { return fd_ >= 0; }
+    // Hands the descriptor over to a new owner.
+    int release() { return std::exchange(fd_, -1); }
 
     // Closes now, and says what the system said: 0, or its error number.
     int close()
@@ -64,10 +67,16 @@ QString ErrnoText(int error) { return qt_error_string(error); }
 
 std::int64_t Nanoseconds(const timespec& time) { return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec; }
 
-ClipHome::Identity IdentityOf(const struct stat& status)
+ClipFolder::Entry EntryOf(const struct stat& status)
 {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino), status.st_size,
-            Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+    ClipFolder::Entry entry;
+    entry.kind = S_ISREG(status.st_mode)   ? ClipFolder::Kind::File
+                 : S_ISDIR(status.st_mode) ? ClipFolder::Kind::Folder
+                                           : ClipFolder::Kind::Other;
+    entry.identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                      status.st_size, Nanoseconds(status.st_mtim), Nanoseconds(status.st_ctim)};
+    entry.usersAlone = status.st_uid == ::geteuid() && (status.st_mode & kAnyoneElse) == 0;
+    return entry;
 }
 
 // Why an open with O_NOFOLLOW | O_DIRECTORY failed, in the user's words.
@@ -106,8 +115,7 @@ bool IsTheUsersAlone(int fd, const QString& path, QString* whyNot)
     return true;
 }
 
-// Opens the runtime or cache directory that the folder goes in. A missing cache directory
-// is made, as the user's programs make it; the runtime directory belongs to the system.
+// Opens the runtime or cache directory that the folder goes in.
 OwnedFd OpenBase(const QString& path, bool makeWhenMissing, QString* whyNot)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -125,7 +133,7 @@ OwnedFd OpenBase(const QString& path, bool makeWhenMissing, QString* whyNot)
 // Opens the program's own folder inside the base, making it owner-only when it is new.
 OwnedFd OpenOwnFolder(int baseFd, const QString& path, QString* whyNot)
 {
-    const QByteArray name = QFile::encodeName(ClipHome::kFolderName);
+    const QByteArray name = QFile::encodeName(kFolderName);
     if (::mkdirat(baseFd, name.constData(), kOwnerOnlyFolderMode) != 0 && errno != EEXIST) {
         *whyNot = QStringLiteral("%1 could not be made (%2).").arg(path, ErrnoText(errno));
         return {};
@@ -135,42 +143,26 @@ OwnedFd OpenOwnFolder(int baseFd, const QString& path, QString* whyNot)
         *whyNot = OpenFailure(path, errno);
         return {};
     }
-    struct stat status {};
-    if (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid()) {
+    // The folder opened must be the very entry of that name in the base, not followed: a
+    // second sign beside O_NOFOLLOW, where a wrong answer would cost the user's files.
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(folder.get(), &opened) != 0 ||
+        ::fstatat(baseFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(named.st_mode) ||
+        opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+        *whyNot = QStringLiteral("%1 is not the folder that was opened.").arg(path);
+        return {};
+    }
+    if (opened.st_uid != ::geteuid()) {
         *whyNot = QStringLiteral("%1 belongs to another user.").arg(path);
         return {};
     }
     // The folder is the user's own: a looser mode, from an older version or a hand, is mended.
-    if ((status.st_mode & kAnyoneElse) != 0 && ::fchmod(folder.get(), kOwnerOnlyFolderMode) != 0) {
+    if ((opened.st_mode & kAnyoneElse) != 0 && ::fchmod(folder.get(), kOwnerOnlyFolderMode) != 0) {
         *whyNot = QStringLiteral("%1 could not be made private (%2).").arg(path, ErrnoText(errno));
         return {};
     }
     return folder;
-}
-
-// True when the folder holds a regular file of the user's, readable by them alone, whose
-// bytes are the clip's; `status` then describes it.
-bool HoldsIntactCopy(int folderFd, const char* name, const QByteArray& clip, struct stat* status)
-{
-    // O_NONBLOCK: a FIFO in the clip's place must not hang the click.
-    OwnedFd file(::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.isValid() || ::fstat(file.get(), status) != 0)
-        return false;
-    if (!S_ISREG(status->st_mode) || status->st_uid != ::geteuid() || (status->st_mode & kAnyoneElse) != 0 ||
-        status->st_size != clip.size())
-        return false;
-    std::array<char, kCompareChunkBytes> chunk;
-    qsizetype offset = 0;
-    while (offset < clip.size()) {
-        const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || got > clip.size() - offset ||
-            std::memcmp(chunk.data(), clip.constData() + offset, static_cast<std::size_t>(got)) != 0)
-            return false;
-        offset += got;
-    }
-    return true;
 }
 
 // Writes everything or says why not: a short write goes on until the system names its reason.
@@ -190,134 +182,134 @@ int WriteAll(int fd, const QByteArray& bytes)
     return 0;
 }
 
-// A program that died while it wrote the clip left its half copy behind, megabytes that
-// nothing else would ever remove. Only regular files of this user that bear the name of such
-// a copy go: a link of that name is not the program's (it makes none) and is left, as is
-// its target, and so is a folder. The folder is the user's alone, so nothing swaps an entry
-// between the look and the removal. A second program writing its copy at this very moment
-// would lose it; its click then says so, and the next one finds this program's copy.
-void RemoveHalfCopies(int folderFd, const char* name)
-{
-    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listFd < 0)
-        return;
-    DIR* const list = ::fdopendir(listFd);
-    if (list == nullptr) {
-        ::close(listFd);
-        return;
-    }
-    while (const dirent* entry = ::readdir(list)) {
-        struct stat status {};
-        if (IsClipTemporaryName(entry->d_name, name) &&
-            ::fstatat(folderFd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid())
-            ::unlinkat(folderFd, entry->d_name, 0);
-    }
-    ::closedir(list);
-}
+class PosixClipFolder final : public ClipFolder {
+public:
+    PosixClipFolder(OwnedFd folder, QString path) : fd_(std::move(folder)), path_(std::move(path)) {}
 
-// Writes the clip beside its final name and renames it over that name once complete, so
-// that a player never sees half a clip and one still reading an older copy keeps it. The
-// rename replaces a symbolic link in the clip's place and never follows it.
-bool WriteAtomically(int folderFd, const QString& folder, const char* name, const QByteArray& clip, QString* whyNot)
-{
-    RemoveHalfCopies(folderFd, name);
-    QByteArray temporary;
-    OwnedFd file;
-    for (int attempt = 0; attempt < kTemporaryNameAttempts && !file.isValid(); ++attempt) {
-        temporary = QByteArray::fromStdString(ClipTemporaryName(name, QRandomGenerator::system()->generate64()));
-        file = OwnedFd(::openat(folderFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                kOwnerOnlyFileMode));
-        if (!file.isValid() && errno != EEXIST)
-            break;
+    QString path() const override { return path_; }
+
+    Entry look(const QString& name) override
+    {
+        struct stat status {};
+        if (::fstatat(fd_.get(), QFile::encodeName(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            Entry missing;
+            missing.whyMissing = ErrnoText(errno);
+            return missing;
+        }
+        return EntryOf(status);
     }
-    if (!file.isValid()) {
-        *whyNot = QStringLiteral("No copy could be written in %1 (%2).").arg(folder, ErrnoText(errno));
-        return false;
+
+    std::unique_ptr<QIODevice> openToRead(const QString& name, Entry* entry) override
+    {
+        // O_NONBLOCK: a FIFO in the clip's place must not hang the click.
+        OwnedFd file(::openat(fd_.get(), QFile::encodeName(name).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat status {};
+        if (!file.isValid() || ::fstat(file.get(), &status) != 0)
+            return nullptr;
+        *entry = EntryOf(status);
+        auto device = std::make_unique<QFile>();
+        if (!device->open(file.get(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+            return nullptr;
+        file.release();
+        return device;
     }
-    int error = WriteAll(file.get(), clip);
-    // Closing is where some file systems report a full disk or quota.
-    const int closeError = file.close();
-    if (error == 0)
-        error = closeError;
-    if (error == 0 && ::renameat(folderFd, temporary.constData(), folderFd, name) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlinkat(folderFd, temporary.constData(), 0);
-        *whyNot = QStringLiteral("%1/%2 could not be written (%3).").arg(folder, QFile::decodeName(name), ErrnoText(error));
-        return false;
+
+    QStringList names() override
+    {
+        QStringList names;
+        const int listFd = ::openat(fd_.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listFd < 0)
+            return names;
+        DIR* const list = ::fdopendir(listFd);
+        if (list == nullptr) {
+            ::close(listFd);
+            return names;
+        }
+        while (const dirent* entry = ::readdir(list))
+            names << QFile::decodeName(entry->d_name);
+        ::closedir(list);
+        return names;
     }
-    return true;
-}
+
+    // The folder is the user's alone, so nothing swaps an entry between the look and the removal.
+    void removeFile(const QString& name) override
+    {
+        const QByteArray entry = QFile::encodeName(name);
+        struct stat status {};
+        if (::fstatat(fd_.get(), entry.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode) &&
+            status.st_uid == ::geteuid())
+            ::unlinkat(fd_.get(), entry.constData(), 0);
+    }
+
+    NewFile writeNew(const QString& name, const QByteArray& bytes, QString* reason) override
+    {
+        OwnedFd file(::openat(fd_.get(), QFile::encodeName(name).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerOnlyFileMode));
+        if (!file.isValid()) {
+            *reason = ErrnoText(errno);
+            return errno == EEXIST ? NewFile::NameTaken : NewFile::NotMade;
+        }
+        int error = WriteAll(file.get(), bytes);
+        // Closing is where some file systems report a full disk or quota.
+        const int closeError = file.close();
+        if (error == 0)
+            error = closeError;
+        if (error == 0)
+            return NewFile::Written;
+        *reason = ErrnoText(error);
+        return NewFile::NotFilled;
+    }
+
+    // renameat replaces a symbolic link in the clip's place and never follows it.
+    Failure rename(const QString& from, const QString& to) override
+    {
+        if (::renameat(fd_.get(), QFile::encodeName(from).constData(), fd_.get(), QFile::encodeName(to).constData()) == 0)
+            return std::nullopt;
+        return ErrnoText(errno);
+    }
+
+private:
+    OwnedFd fd_;
+    QString path_;
+};
+
+class PosixClipFileSystem final : public ClipFileSystem {
+public:
+    QList<Base> bases() override
+    {
+        // Relative paths in these variables are void: they would land in the working directory.
+        const auto absoluteOrEmpty = [](const QString& path) {
+            return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
+        };
+        const QString runtime = absoluteOrEmpty(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+        QString cache = absoluteOrEmpty(qEnvironmentVariable("XDG_CACHE_HOME"));
+        if (cache.isEmpty()) {
+            const QString home = absoluteOrEmpty(qEnvironmentVariable("HOME"));
+            cache = home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
+        }
+        // A missing cache directory is made, as the user's programs make it; the runtime
+        // directory belongs to the system.
+        return {{runtime, QStringLiteral("No runtime folder is named (XDG_RUNTIME_DIR is not a full path)."), false},
+                {cache, QStringLiteral("No cache folder is named (neither XDG_CACHE_HOME nor HOME is a full path)."),
+                 true}};
+    }
+
+    std::unique_ptr<ClipFolder> openFolder(const Base& base, QString* whyNot) override
+    {
+        const OwnedFd baseFd = OpenBase(base.path, base.makeWhenMissing, whyNot);
+        if (!baseFd.isValid())
+            return nullptr;
+        const QString path = base.path + u'/' + kFolderName;
+        OwnedFd folder = OpenOwnFolder(baseFd.get(), path, whyNot);
+        if (!folder.isValid())
+            return nullptr;
+        return std::make_unique<PosixClipFolder>(std::move(folder), path);
+    }
+};
 
 }  // namespace
 
-const QString ClipHome::kFolderName = QStringLiteral("sonavista");
-
-QStringList ClipHome::candidateFolders()
-{
-    // Relative paths in these variables are void: they would land in the working directory.
-    const auto absoluteOrEmpty = [](const QString& path) {
-        return QDir::isAbsolutePath(path) ? QDir::cleanPath(path) : QString();
-    };
-    const QString runtime = absoluteOrEmpty(qEnvironmentVariable("XDG_RUNTIME_DIR"));
-    QString cache = absoluteOrEmpty(qEnvironmentVariable("XDG_CACHE_HOME"));
-    if (cache.isEmpty()) {
-        const QString home = absoluteOrEmpty(qEnvironmentVariable("HOME"));
-        cache = home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
-    }
-    return {runtime, cache};
-}
-
-QString ClipHome::place(const QByteArray& clip, const QString& fileName, QString* whyNot)
-{
-    QStringList reasons;
-    const QStringList bases = candidateFolders();
-    for (int index = 0; index < bases.size(); ++index) {
-        if (bases[index].isEmpty()) {
-            reasons << (index == 0 ? QStringLiteral("No runtime folder is named (XDG_RUNTIME_DIR is not a full path).")
-                                   : QStringLiteral("No cache folder is named (neither XDG_CACHE_HOME nor HOME is a full path)."));
-            continue;
-        }
-        QString why;
-        const bool isCache = index > 0;
-        const QString path = placeIn(bases[index], isCache, clip, fileName, &why);
-        if (!path.isEmpty())
-            return path;
-        reasons << why;
-    }
-    *whyNot = reasons.join(u'\n');
-    return {};
-}
-
-QString ClipHome::placeIn(const QString& base, bool isCache, const QByteArray& clip, const QString& fileName,
-                          QString* whyNot)
-{
-    const OwnedFd baseFd = OpenBase(base, isCache, whyNot);
-    if (!baseFd.isValid())
-        return {};
-    const QString folder = base + QLatin1Char('/') + kFolderName;
-    const OwnedFd folderFd = OpenOwnFolder(baseFd.get(), folder, whyNot);
-    if (!folderFd.isValid())
-        return {};
-
-    const QString path = folder + QLatin1Char('/') + fileName;
-    const QByteArray name = QFile::encodeName(fileName);
-    struct stat status {};
-    const bool unchanged = ::fstatat(folderFd.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-                           verified_ && verifiedPath_ == path && IdentityOf(status) == *verified_;
-    if (!unchanged && !HoldsIntactCopy(folderFd.get(), name.constData(), clip, &status)) {
-        if (!WriteAtomically(folderFd.get(), folder, name.constData(), clip, whyNot))
-            return {};
-        if (::fstatat(folderFd.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            *whyNot = QStringLiteral("%1 went as soon as it was written (%2).").arg(path, ErrnoText(errno));
-            return {};
-        }
-    }
-    verified_ = IdentityOf(status);
-    verifiedPath_ = path;
-    folderPath_ = folder;
-    return path;
-}
+std::unique_ptr<ClipFileSystem> MakeClipFileSystem() { return std::make_unique<PosixClipFileSystem>(); }
 
 }  // namespace sonavista::ui
