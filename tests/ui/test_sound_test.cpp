@@ -178,6 +178,8 @@ private slots:
     void halfCopiesOfADeadWriteGo();
     void theOpenerSaysWhetherTheDesktopTookTheClip_data();
     void theOpenerSaysWhetherTheDesktopTookTheClip();
+    void anOpenerOutlivingItsStepsOrItsAskerAnswersNoOne_data();
+    void anOpenerOutlivingItsStepsOrItsAskerAnswersNoOne();
     void theClipOutlivesTheProgram_data();
     void theClipOutlivesTheProgram();
     void anIgnoredSignalStaysIgnored_data();
@@ -762,6 +764,46 @@ void TestSoundTest::theOpenerSaysWhetherTheDesktopTookTheClip()
         QTRY_COMPARE(nothingOpened.count(), 1);
         QCOMPARE(nothingOpened[0][0].toString(), clip);
     }
+}
+
+void TestSoundTest::anOpenerOutlivingItsStepsOrItsAskerAnswersNoOne_data()
+{
+    QTest::addColumn<bool>("stepsGoFirst");  // else the object that asked goes first
+    QTest::newRow("the steps go while it runs") << true;
+    QTest::newRow("the asker goes while it runs") << false;
+}
+
+// The opener's handlers use the steps' own state: they must never run on steps that are gone,
+// nor answer an asker that is gone.
+void TestSoundTest::anOpenerOutlivingItsStepsOrItsAskerAnswersNoOne()
+{
+    QFETCH(bool, stepsGoFirst);
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString ended = bin.filePath(QStringLiteral("ended"));
+    {
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nsleep 0.2\n: > '" + QFile::encodeName(ended) + "'\nexit 4\n");
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    const auto restorePath = qScopeGuard([&path] { qputenv("PATH", path); });
+
+    std::unique_ptr<DesktopFileSteps> steps = MakeDesktopFileSteps(&std::chrono::steady_clock::now, OpenerWatch::Always);
+    auto asker = std::make_unique<QObject>();
+    int answers = 0;
+    steps->openWithApplication(runtime_->filePath(QStringLiteral("6_Channel_ID.wma")), asker.get(),
+                               [&answers](const QString&) { ++answers; });
+    if (stepsGoFirst)
+        steps.reset();
+    else
+        asker.reset();
+    QTRY_VERIFY(QFileInfo::exists(ended));
+    // The opener's end reaches the event loop a moment after its last command.
+    QTest::qWait(200);
+    QCOMPARE(answers, 0);
 }
 
 void TestSoundTest::theClipOutlivesTheProgram_data()

@@ -126,9 +126,12 @@ public:
         opener->setStandardInputFile(QProcess::nullDevice());
         openers_.push_back(opener);
 
+        // The handlers reach these steps, so they live as long as the steps do; the answer
+        // goes only to a context that is still there.
         const auto started = clock_();
-        QObject::connect(opener, &QProcess::finished, context,
-                         [this, opener, filePath, started, answer](int exitCode, QProcess::ExitStatus exitStatus) {
+        const QPointer<QObject> asker(context);
+        QObject::connect(opener, &QProcess::finished, &lifetime_,
+                         [this, opener, filePath, started, asker, answer](int exitCode, QProcess::ExitStatus exitStatus) {
                              QString failure;
                              if (exitStatus == QProcess::CrashExit)
                                  failure = QStringLiteral("%1 crashed").arg(kOpenerProgram);
@@ -142,15 +145,19 @@ public:
                                  failure.clear();
                              }
                              ended(opener);
-                             answer(failure);
+                             if (!asker.isNull())
+                                 answer(failure);
                          });
-        QObject::connect(opener, &QProcess::errorOccurred, context, [this, opener, answer](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            const QString failure = QStringLiteral("%1 could not be started: %2").arg(kOpenerProgram, opener->errorString());
-            ended(opener);
-            answer(failure);
-        });
+        QObject::connect(opener, &QProcess::errorOccurred, &lifetime_,
+                         [this, opener, asker, answer](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             const QString failure =
+                                 QStringLiteral("%1 could not be started: %2").arg(kOpenerProgram, opener->errorString());
+                             ended(opener);
+                             if (!asker.isNull())
+                                 answer(failure);
+                         });
         opener->start();
     }
 
@@ -209,6 +216,8 @@ private:
     Clock clock_;
     OpenerWatch watch_;
     std::vector<QProcess*> openers_;
+    // What the openers' handlers are tied to: they go with the steps, whose state they use.
+    QObject lifetime_;
 };
 
 }  // namespace
