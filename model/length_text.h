@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+#pragma once
+
+// Lengths written for people, in the units they measure a room in: feet and inches to the
+// nearest eighth of an inch ("12 ft 3 1/8 in"), or metres and centimetres to the nearest
+// millimetre ("3 m 45.7 cm"). Unlike the result texts, which keep every digit the numeric text
+// rules give, these are for reading a plan at a glance. The decimal separator is the caller's
+// (the locale's); nothing else depends on the locale.
+
+#include <string>
+
+namespace sonavista {
+
+enum class LengthUnits { FeetAndInches, Metric };
+
+// `inches` may be any finite double; a length too long to count in eighths or millimetres is
+// written with the numeric text rules in the largest unit ("1E+300 in" becomes "8.33333333333333E+298 ft").
+std::string LengthText(double inches, LengthUnits units, char decimalSeparator = '.');
+
+}  // namespace sonavista

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+#include "model/room_plan.h"
+
+#include "model/entry_reading.h"
+#include "model/numeric_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <stdexcept>
+
+namespace sonavista {
+
+namespace {
+
+constexpr double kFrontPairAngleRadians = std::numbers::pi / 6;  // 30 degrees either side
+
+// A result on display, in inches; none for a text that is not a finite number.
+std::optional<double> ShownInches(const ResultTexts& shown, int result)
+{
+    double value = 0;
+    if (ReadNumberText(shown[static_cast<std::size_t>(2 * result - 2)], value) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> EntryInches(const std::string& text)
+{
+    const EntryReading reading = ReadEntry(text);
+    if (!reading.read || !std::isfinite(reading.inches))
+        return std::nullopt;
+    return reading.inches;
+}
+
+class MisfitFinder {
+public:
+    explicit MisfitFinder(const RoomPlan& plan) : plan_(plan) {}
+
+    // How far the farthest of `points` stands outside the side walls, and before the front or
+    // behind the back wall.
+    void checkFloor(PlanGroup group, std::initializer_list<FloorPoint> points)
+    {
+        double sideways = 0;
+        double before = 0;
+        double behind = 0;
+        for (const FloorPoint& point : points) {
+            sideways = std::max({sideways, -point.x, point.x - plan_.widthInches});
+            before = std::max(before, -point.z);
+            behind = std::max(behind, point.z - plan_.depthInches);
+        }
+        add(group, MisfitSide::OutsideSideWalls, sideways);
+        add(group, MisfitSide::BeforeFrontWall, before);
+        add(group, MisfitSide::BehindBackWall, behind);
+    }
+
+    void checkHeight(double inches)
+    {
+        add(PlanGroup::SpeakerHeight, MisfitSide::BelowFloor, -inches);
+        add(PlanGroup::SpeakerHeight, MisfitSide::AboveCeiling, inches - plan_.ceilingInches);
+    }
+
+    void checkRoom()
+    {
+        if (!(plan_.widthInches > 0))
+            misfits_.push_back({PlanGroup::Room, MisfitSide::NoWidth, -plan_.widthInches});
+        if (!(plan_.depthInches > 0))
+            misfits_.push_back({PlanGroup::Room, MisfitSide::NoDepth, -plan_.depthInches});
+        if (!(plan_.ceilingInches > 0))
+            misfits_.push_back({PlanGroup::Room, MisfitSide::NoHeight, -plan_.ceilingInches});
+    }
+
+    std::vector<PlanMisfit> take() { return std::move(misfits_); }
+
+private:
+    void add(PlanGroup group, MisfitSide side, double byInches)
+    {
+        if (byInches > 0)
+            misfits_.push_back({group, side, byInches});
+    }
+
+    const RoomPlan& plan_;
+    std::vector<PlanMisfit> misfits_;
+};
+
+}  // namespace
+
+const PlacedThing& RoomPlan::thing(PlanPlace place) const
+{
+    const auto found = std::find_if(things.begin(), things.end(), [place](const PlacedThing& t) { return t.place == place; });
+    if (found == things.end())
+        throw std::out_of_range("no such place on the plan");
+    return *found;
+}
+
+std::optional<RoomPlan> MakeRoomPlan(const EntryTexts& entries, const ResultTexts& shown)
+{
+    const auto width = EntryInches(entries.Text1);
+    const auto depth = EntryInches(entries.Text2);
+    const auto standing = EntryInches(entries.Text3);
+    const auto sitting = EntryInches(entries.Text4);
+    const auto ceiling = EntryInches(entries.Text5);
+    const auto result1 = ShownInches(shown, 1);
+    const auto result2 = ShownInches(shown, 2);
+    const auto result3 = ShownInches(shown, 3);
+    const auto result4 = ShownInches(shown, 4);
+    const auto result5 = ShownInches(shown, 5);
+    if (!width || !depth || !standing || !sitting || !ceiling || !result1 || !result2 || !result3 || !result4 ||
+        !result5)
+        return std::nullopt;
+
+    RoomPlan plan;
+    plan.widthInches = *width;
+    plan.depthInches = *depth;
+    plan.standingInches = *standing;
+    plan.sittingInches = *sitting;
+    plan.ceilingInches = *ceiling;
+    plan.speakerHeightInches = *result3;
+
+    const FloorPoint seat{*width / 2, *depth - *result4};
+    const double frontAhead = *result5 * std::cos(kFrontPairAngleRadians);
+    const double frontAside = *result5 * std::sin(kFrontPairAngleRadians);
+    const FloorPoint rearLeft{*result1, seat.z};
+    const FloorPoint rearRight{*width - *result1, seat.z};
+    const FloorPoint rearLeftAtOpening{*result2, seat.z};
+    const FloorPoint rearRightAtOpening{*width - *result2, seat.z};
+    const FloorPoint frontLeft{seat.x - frontAside, seat.z - frontAhead};
+    const FloorPoint frontRight{seat.x + frontAside, seat.z - frontAhead};
+    const FloorPoint centre{seat.x, seat.z - frontAhead};
+    plan.things = {
+        {PlanPlace::Seat, seat, 4},
+        {PlanPlace::RearLeft, rearLeft, 1},
+        {PlanPlace::RearRight, rearRight, 1},
+        {PlanPlace::RearLeftAtOpening, rearLeftAtOpening, 2},
+        {PlanPlace::RearRightAtOpening, rearRightAtOpening, 2},
+        {PlanPlace::FrontLeft, frontLeft, 5},
+        {PlanPlace::FrontRight, frontRight, 5},
+        {PlanPlace::Centre, centre, 5},
+    };
+
+    MisfitFinder finder(plan);
+    finder.checkRoom();
+    finder.checkFloor(PlanGroup::Seat, {seat});
+    finder.checkFloor(PlanGroup::RearSpeakers, {rearLeft, rearRight});
+    finder.checkFloor(PlanGroup::RearSpeakersAtOpening, {rearLeftAtOpening, rearRightAtOpening});
+    finder.checkFloor(PlanGroup::FrontSpeakers, {frontLeft, frontRight, centre});
+    finder.checkHeight(*result3);
+    plan.misfits = finder.take();
+    return plan;
+}
+
+}  // namespace sonavista

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+#pragma once
+
+// The user's room seen from above and from the side, with the seat and the speakers where the
+// results put them. The results give distances, not places; the places follow from them by
+// these rules, the usual ones for a Quad or 5.1 set:
+//
+// - The floor plan measures x from the left wall (0-X) to the right and z from the front wall
+//   (0-Z) to the back, in inches.
+// - The seat sits midway between the side walls, Result 4 from the back wall.
+// - The rear speakers stand level with the seat, Result 1 from their side walls: the rear
+//   left speaker Result 1 from the left wall, the rear right one Result 1 from the right wall.
+//   Where a side wall has an opening they stand Result 2 from the side walls instead.
+// - The front left and right speakers stand Result 5 from the seat, on lines 30 degrees
+//   either side of straight ahead (the usual angle of a 5.1 front pair); the centre speaker
+//   stands midway between them, in line with them.
+// - Every speaker stands Result 3 above the floor. The subwoofer may go anywhere in the room
+//   and is not placed. A Quad set uses the same places without the centre and the subwoofer.
+//
+// Results that do not fit the room are placed where the numbers put them all the same, and
+// said to misfit: a narrow room gives a Result 1 wider than half the room, and a short one a
+// negative Result 4.
+
+#include "model/placement.h"
+
+#include <optional>
+#include <vector>
+
+namespace sonavista {
+
+struct FloorPoint {
+    double x = 0;  // inches from the left wall
+    double z = 0;  // inches from the front wall
+};
+
+enum class PlanPlace { Seat, RearLeft, RearRight, RearLeftAtOpening, RearRightAtOpening, FrontLeft, FrontRight, Centre };
+
+struct PlacedThing {
+    PlanPlace place;
+    FloorPoint at;
+    int result;  // the result that places it: 1, 2, 4 or 5
+};
+
+// What of the plan does not fit the room, and by how much.
+enum class PlanGroup { Room, Seat, RearSpeakers, RearSpeakersAtOpening, FrontSpeakers, SpeakerHeight };
+enum class MisfitSide { NoWidth, NoDepth, NoHeight, OutsideSideWalls, BeforeFrontWall, BehindBackWall, AboveCeiling, BelowFloor };
+
+struct PlanMisfit {
+    PlanGroup group;
+    MisfitSide side;
+    double byInches;  // how far beyond the wall, floor or ceiling the farthest of the group stands
+
+    friend bool operator==(const PlanMisfit&, const PlanMisfit&) = default;
+};
+
+struct RoomPlan {
+    double widthInches = 0;
+    double depthInches = 0;
+    double standingInches = 0;
+    double sittingInches = 0;
+    double ceilingInches = 0;
+    double speakerHeightInches = 0;  // Result 3
+    std::vector<PlacedThing> things;  // the seat first, then the speakers
+    std::vector<PlanMisfit> misfits;
+
+    const PlacedThing& thing(PlanPlace place) const;
+};
+
+// The plan of the entries and the result texts on display; none while an entry or a result
+// is not a number.
+std::optional<RoomPlan> MakeRoomPlan(const EntryTexts& entries, const ResultTexts& shown);
+
+}  // namespace sonavista
