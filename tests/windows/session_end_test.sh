@@ -32,7 +32,7 @@ sonavista=$!
 timeout "$WINDOW_WAIT_S" xdotool search --sync --onlyvisible --name '^Quorvalent Sonavista$' >/dev/null ||
     { echo "no measurement window within $WINDOW_WAIT_S s"; exit 1; }
 echo "measurement window up; ending the session"
-WINEDEBUG=-all wine wineboot --end-session >/dev/null 2>&1 &
+"$wine_run" wineboot --end-session >/dev/null 2>&1 &
 for ((waited = 0; waited < END_WAIT_S * 10; waited++)); do
     kill -0 "$sonavista" 2>/dev/null || break
     sleep 0.1
