@@ -8,7 +8,9 @@ In a private Xvfb with openbox, for each worked example: the five measurements t
 the measurement window with the keyboard, Configure pressed with the keyboard, Ctrl+C in the
 results window, and the ten shown values read back from the clipboard (Wine's clipboard is
 the X clipboard) and compared digit for digit; the results window is closed before the next
-example. At the end both windows are closed through the window manager and the program must
+example. For the first example the results sheet is saved as a PDF with Ctrl+S through the
+system's own save dialog, and read back with poppler's tools: its words are text, in fonts it
+carries. At the end both windows are closed through the window manager and the program must
 end with status 0.
 
 usage: wine_program_test.py WINE_RUNNER SONAVISTA_EXE WORKED_EXAMPLES_HEADER [SCREENSHOT]
@@ -27,7 +29,9 @@ RESULTS_TITLE = "Result"
 SCREEN = "1280x1024x24"
 WINDOW_WAIT_S = 60   # Wine's first start in a prefix, on a busy machine
 END_WAIT_S = 20
-REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "xclip")
+SAVE_TITLE = "Save Results as PDF"
+SAVE_WAIT_S = 20
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "xclip", "pdftotext", "pdffonts")
 
 
 def worked_examples(header_path):
@@ -91,6 +95,40 @@ def shown_values(clipboard):
     return values
 
 
+def saved_sheet_problems(results, folder, shown):
+    """Saves the sheet with Ctrl+S through the save dialog; what is wrong with the file."""
+    path = os.path.join(folder, "Speaker placement.pdf")
+    activate(results)
+    keys("ctrl+s")
+    dialog = wait_for_window(SAVE_TITLE)
+    activate(dialog)
+    # The dialog's file name box has the keyboard, with the suggested name in it; Windows'
+    # edit boxes take no Ctrl+A.
+    keys("End", "shift+Home")
+    type_text(run("winepath", "-w", path).strip())
+    keys("Return")
+    deadline = time.monotonic() + SAVE_WAIT_S
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.3)
+    if not os.path.exists(path):
+        return [f"no sheet at {path} {SAVE_WAIT_S} s after the save dialog's Enter"]
+    problems = []
+    text = " ".join(run("pdftotext", "-raw", path, "-").split())
+    for piece in ["Speaker placement", "Result 1", "Result 5"] + shown:
+        if not re.search(rf"(^| ){re.escape(piece)}( |$)", text):
+            problems.append(f"the sheet's text lacks {piece!r}")
+    fonts = run("pdffonts", path).splitlines()[2:]
+    if not fonts:
+        problems.append("the sheet names no font: its letters are drawings")
+    for font in fonts:
+        if not re.search(r"\syes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$", font):
+            problems.append(f"a font the sheet does not carry: {font}")
+    print(f"saved sheet: {os.path.getsize(path)} bytes, {len(fonts)} embedded fonts, {len(text.split())} words")
+    if problems:
+        print(f"  its text: {text[:400]}")
+    return problems
+
+
 def inside_display(wine_runner, program, header, screenshot):
     examples = worked_examples(header)
     openbox = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -135,6 +173,13 @@ def inside_display(wine_runner, program, header, screenshot):
                 failures.append(name)
             if screenshot and name == "A":
                 subprocess.run(["import", "-window", "root", screenshot], capture_output=True)
+            if index == 0:
+                with tempfile.TemporaryDirectory() as folder:
+                    problems = saved_sheet_problems(results, folder, expected)
+                for problem in problems:
+                    print(f"  {problem}")
+                if problems:
+                    failures.append(f"{name}'s sheet")
             run("wmctrl", "-c", RESULTS_TITLE)
             wait_for_no_window(RESULTS_TITLE)
         run("wmctrl", "-c", MEASUREMENT_TITLE)
@@ -148,7 +193,7 @@ def inside_display(wine_runner, program, header, screenshot):
         openbox.terminate()
     print(f"the program ended with status {status}")
     if failures:
-        sys.exit(f"examples {', '.join(failures)} differ")
+        sys.exit(f"failed: {', '.join(failures)}")
     if status != 0:
         sys.exit(f"the program ended with status {status}, not 0")
 

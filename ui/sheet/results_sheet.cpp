@@ -155,9 +155,20 @@ constexpr double kDiagramWidthPoints = 270;  // the 600 x 500 picture at 160 dpi
 constexpr double kDiagramAspect = 250.0 / 300.0;
 constexpr double kPageMarginMillimetres = 15;
 
+// The sheet's text goes into the PDF as text with its font embedded, which Qt's PDF writer
+// does only for a face it can read from a font file: a face added from memory is drawn as
+// outlines that no viewer can search, select or read aloud. The windows' default font is no
+// sure ground for that: where the system has no Tahoma, the windows' Tahoma bold comes from
+// the program itself, and Windows' "MS Shell Dlg" leads to it. So the sheet names installed
+// sans-serif faces of its own: Windows' own, the free desktops' common one, and else the
+// system's sans-serif.
+const QStringList kSheetFamilies = {QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")};
+
 QFont SheetFont(int points)
 {
     QFont font;
+    font.setFamilies(kSheetFamilies);
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(points);
     font.setHintingPreference(QFont::PreferNoHinting);
     // Without shaping "floor" stays five letters that a search of the PDF finds, not an "fl"
