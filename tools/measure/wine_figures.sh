@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonavista developers
+
+# The Windows program's CPU under Wine beside its floor: the minimal Qt program for Windows
+# (minimal_qt.cpp, built by the windows preset) waking when the banner would move and doing
+# nothing else, which any event loop at that rate pays under Wine; then sonavista.exe with its
+# measurement window up and the banner running. Each is sampled over CPU_WINDOW_S: the Windows
+# process and the Wine server, from /proc/PID/task/*/schedstat (nanoseconds on a CPU, every
+# thread). Goal: the program within 1.3x of the floor.
+#
+# Run on demand by a developer on a quiet machine; not part of the test suite. Build first:
+#   tools/setup-windows && cmake --workflow --preset windows && tools/measure/wine_figures.sh
+#
+# Everything runs on a private Xvfb display without a window manager, in a copy of the
+# project's Wine prefix in a temp folder; whatever the script started is ended when it exits.
+#
+# Environment:
+#   SONAVISTA_WINDOWS_BUILD  the Windows build folder (default: build/windows)
+#   CPU_WINDOW_S             the sample's length (default 20 s)
+#   KEEP_TEMP=1              keep the temp folder (logs, a screenshot of each run)
+# Exit status: 0 goal met, 1 goal missed, 2 could not measure.
+
+set -Eeuo pipefail
+
+SCRIPT_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+REPO_DIR="$(cd "$SCRIPT_DIR/../.." && pwd)"
+readonly SCRIPT_DIR REPO_DIR
+readonly BUILD_DIR="${SONAVISTA_WINDOWS_BUILD:-$REPO_DIR/build/windows}"
+readonly SONAVISTA_EXE="$BUILD_DIR/ui/sonavista.exe"
+readonly MINIMAL_EXE="$BUILD_DIR/tests/windows/minimal_qt.exe"
+readonly WINE_RUN="$REPO_DIR/tools/windows/wine-run"
+
+readonly CPU_WINDOW_S="${CPU_WINDOW_S:-20}"
+# The splash stays 5 s; the measurement window's first paint and font loading are start-up.
+readonly SETTLE_S=8
+readonly WINDOW_WAIT_S=60
+readonly SCREEN_GEOMETRY="1280x1024x24"
+readonly FIRST_DISPLAY_NUMBER=90
+readonly LAST_DISPLAY_NUMBER=190
+readonly STOP_GRACE_S=2
+readonly CPU_RATIO_MAX=1.3
+
+TEMP_DIR=""
+XVFB_PID=""
+STARTED_PIDS=()
+
+log() { printf '[%(%H:%M:%S)T] %s\n' -1 "$*" >&2; }
+die() {
+    log "error: $*"
+    exit 2
+}
+
+stop_pid() {
+    local pid="$1"
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null || true
+    local tenths=0
+    while kill -0 "$pid" 2>/dev/null && ((tenths < STOP_GRACE_S * 10)); do
+        sleep 0.1
+        tenths=$((tenths + 1))
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# shellcheck disable=SC2317  # reached through the EXIT trap
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM HUP
+    local pid
+    for pid in "${STARTED_PIDS[@]}"; do stop_pid "$pid"; done
+    # The prefix's own server and services, which the programs started.
+    [[ -n "$TEMP_DIR" && -d "$TEMP_DIR/prefix" ]] && WINEPREFIX="$TEMP_DIR/prefix" wineserver -k 2>/dev/null
+    [[ -n "$XVFB_PID" ]] && stop_pid "$XVFB_PID"
+    if [[ -n "$TEMP_DIR" ]]; then
+        if [[ "${KEEP_TEMP:-0}" == 1 ]]; then log "kept $TEMP_DIR"; else rm -rf "$TEMP_DIR"; fi
+    fi
+    exit "$status"
+}
+
+start_xvfb() {
+    local number tenths
+    for ((number = FIRST_DISPLAY_NUMBER; number <= LAST_DISPLAY_NUMBER; number++)); do
+        [[ -e "/tmp/.X$number-lock" || -e "/tmp/.X11-unix/X$number" ]] && continue
+        export DISPLAY=":$number"
+        Xvfb "$DISPLAY" -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp >"$TEMP_DIR/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for ((tenths = 0; tenths < 50; tenths++)); do
+            if xdpyinfo >/dev/null 2>&1; then
+                log "Xvfb on $DISPLAY"
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        stop_pid "$XVFB_PID"
+        XVFB_PID=""
+    done
+    die "no free X display between :$FIRST_DISPLAY_NUMBER and :$LAST_DISPLAY_NUMBER"
+}
+
+# Nanoseconds on a CPU of every thread of the process.
+cpu_ns() { awk '{ total += $1 } END { printf "%d\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null; }
+calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+
+wait_for_window() {
+    local regex="$1" tenths
+    for ((tenths = 0; tenths < WINDOW_WAIT_S * 10; tenths++)); do
+        xdotool search --onlyvisible --name "$regex" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Runs one program, samples it and the Wine server; sets PROGRAM_PERCENT and SERVER_PERCENT.
+sample() {
+    local label="$1" title_regex="$2"
+    shift 2
+    "$WINE_RUN" "$@" >"$TEMP_DIR/$label.log" 2>&1 &
+    local pid=$!
+    STARTED_PIDS+=("$pid")
+    wait_for_window "$title_regex" || die "$label: no window matching $title_regex"
+    sleep "$SETTLE_S"
+    local server
+    server="$(pgrep -u "$(id -u)" -x wineserver -n || true)"
+    [[ -n "$server" ]] || die "no Wine server"
+    local t0 p0 s0 t1 p1 s1
+    t0="$(date +%s%N)" p0="$(cpu_ns "$pid")" s0="$(cpu_ns "$server")"
+    sleep "$CPU_WINDOW_S"
+    t1="$(date +%s%N)" p1="$(cpu_ns "$pid")" s1="$(cpu_ns "$server")"
+    import -window root "$TEMP_DIR/$label.png" 2>/dev/null || true
+    PROGRAM_PERCENT="$(calc "($p1 - $p0) / ($t1 - $t0) * 100" 2)"
+    SERVER_PERCENT="$(calc "($s1 - $s0) / ($t1 - $t0) * 100" 2)"
+    log "$label: program $PROGRAM_PERCENT %, Wine server $SERVER_PERCENT % of a core"
+    stop_pid "$pid"
+    WINEPREFIX="$TEMP_DIR/prefix" wineserver -w
+}
+
+main() {
+    trap cleanup EXIT
+    trap 'exit 2' INT TERM HUP
+    for tool in Xvfb xdpyinfo xdotool wine wineserver; do
+        command -v "$tool" >/dev/null || die "$tool is missing (tools/setup-windows installs it)"
+    done
+    [[ -f "$SONAVISTA_EXE" && -f "$MINIMAL_EXE" ]] ||
+        die "build the Windows program first: cmake --workflow --preset windows"
+    TEMP_DIR="$(mktemp -d)"
+    # A copy of the project's prefix, whose server starts on this display.
+    source "$REPO_DIR/tools/windows/wine-env"
+    [[ -f "$WINEPREFIX/system.reg" ]] || die "no Wine prefix at $WINEPREFIX: run tools/setup-windows"
+    cp -a "$WINEPREFIX" "$TEMP_DIR/prefix"
+    export WINEPREFIX="$TEMP_DIR/prefix"
+    start_xvfb
+    log "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+
+    sample minimal '^Minimal Qt$' "$MINIMAL_EXE" --banner-wake-ups
+    local floor_program="$PROGRAM_PERCENT" floor_server="$SERVER_PERCENT"
+    sample sonavista '^Quorvalent Sonavista$' "$SONAVISTA_EXE"
+    local program="$PROGRAM_PERCENT" server="$SERVER_PERCENT"
+
+    local ratio
+    ratio="$(calc "$program / $floor_program" 2)"
+    printf '\n%-58s %10s %10s\n' "CPU over $CPU_WINDOW_S s under Wine (% of a core)" program "Wine server"
+    printf '%-58s %10s %10s\n' "minimal Qt, waking when the banner would move (the floor)" "$floor_program" "$floor_server"
+    printf '%-58s %10s %10s\n' "Sonavista, measurement window with the banner running" "$program" "$server"
+    printf '%-58s %10s\n' "Sonavista / floor (goal <= $CPU_RATIO_MAX)" "$ratio"
+    log "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
+    awk -v r="$ratio" -v m="$CPU_RATIO_MAX" 'BEGIN { exit !(r <= m) }'
+}
+
+main "$@"
