@@ -11,7 +11,7 @@
 
 #include "ui/measurement/measurement_window.h"
 #include "ui/results/results_window.h"
-#include "ui/startup/termination_signals.h"
+#include "ui/startup/session_end.h"
 #include "ui/startup/window_registry.h"
 #include "window_test_support.h"
 
@@ -28,8 +28,8 @@ int main(int argc, char* argv[])
 
     WindowRegistry windows;
     QObject::connect(&windows, &WindowRegistry::programEnded, &app, &QCoreApplication::quit);
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
+    const std::unique_ptr<SessionEndWatch> sessionEnd = MakeSessionEndWatch();
+    QObject::connect(sessionEnd.get(), &SessionEndWatch::sessionEnding, &app, &QCoreApplication::quit);
     MeasurementWindow* form1 = StartWindows(windows);
     Tick(form1, "Timer1");
     QTest::mouseClick(Child(form1, "Command1"), Qt::LeftButton);

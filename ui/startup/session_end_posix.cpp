@@ -5,16 +5,24 @@
 
 #include "ui/startup/termination_signals.h"
 
-#include <QCoreApplication>
-
 namespace sonavista::ui {
 
-// Log-out sends SIGTERM (or SIGHUP, with the terminal); they quit like closing the windows.
-std::unique_ptr<QObject> QuitWhenSessionEnds(QCoreApplication& app)
-{
-    auto termination = std::make_unique<TerminationSignals>();
-    QObject::connect(termination.get(), &TerminationSignals::terminationRequested, &app, &QCoreApplication::quit);
-    return termination;
-}
+namespace {
+
+// Log-out sends SIGTERM (or SIGHUP, with the terminal).
+class TerminationSignalWatch final : public SessionEndWatch {
+public:
+    TerminationSignalWatch()
+    {
+        connect(&signals_, &TerminationSignals::terminationRequested, this, &SessionEndWatch::sessionEnding);
+    }
+
+private:
+    TerminationSignals signals_;
+};
+
+}  // namespace
+
+std::unique_ptr<SessionEndWatch> MakeSessionEndWatch() { return std::make_unique<TerminationSignalWatch>(); }
 
 }  // namespace sonavista::ui

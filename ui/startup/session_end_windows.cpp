@@ -3,17 +3,18 @@
 
 #include "ui/startup/session_end.h"
 
-#include <QCoreApplication>
-
 namespace sonavista::ui {
+
+namespace {
 
 // Windows asks each top-level window (WM_QUERYENDSESSION, then WM_ENDSESSION); Qt's windows
 // platform answers for the program, emits aboutToQuit and quits. Windows ends the process as
-// soon as that answer is given, so there is nothing to add here: the clip on disk is always
-// whole (it only ever takes its name complete) and the program keeps no settings.
-std::unique_ptr<QObject> QuitWhenSessionEnds(QCoreApplication&)
-{
-    return nullptr;
-}
+// soon as that answer is given, so this watch has nothing to add: the clip on disk is always
+// whole (it only ever takes its name complete).
+class QtAnswersForThePlatform final : public SessionEndWatch {};
+
+}  // namespace
+
+std::unique_ptr<SessionEndWatch> MakeSessionEndWatch() { return std::make_unique<QtAnswersForThePlatform>(); }
 
 }  // namespace sonavista::ui
