@@ -214,7 +214,9 @@ void TestSoundTest::setUp()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_->path()));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache_->path()));
     QVERIFY(QDir(userFiles_->path()).mkpath(QStringLiteral("photos")));
-    for (const char* name : {"thesis.odt", "photos/beach.jpg"}) {
+    // Among them a file of the clip's name and one named like a half copy, for the folders
+    // that are links to the user's files.
+    for (const char* name : {"thesis.odt", "photos/beach.jpg", "6_Channel_ID.wma", ".6_Channel_ID.wma.keepme"}) {
         QFile file(userFiles_->filePath(QString::fromLatin1(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("the user's own ") + name);
