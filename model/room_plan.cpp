@@ -39,9 +39,9 @@ class MisfitFinder {
 public:
     explicit MisfitFinder(const RoomPlan& plan) : plan_(plan) {}
 
-    // How far the farthest of `points` stands outside the side walls, and before the front or
-    // behind the back wall.
-    void checkFloor(PlanGroup group, std::initializer_list<FloorPoint> points)
+    // How far the farthest of `points` stands outside the side walls, and, unless it stands
+    // level with the seat (whose own misfit says it), before the front or behind the back wall.
+    void checkFloor(PlanGroup group, std::initializer_list<FloorPoint> points, bool levelWithSeat = false)
     {
         double sideways = 0;
         double before = 0;
@@ -52,6 +52,8 @@ public:
             behind = std::max(behind, point.z - plan_.depthInches);
         }
         add(group, MisfitSide::OutsideSideWalls, sideways);
+        if (levelWithSeat)
+            return;
         add(group, MisfitSide::BeforeFrontWall, before);
         add(group, MisfitSide::BehindBackWall, behind);
     }
@@ -140,11 +142,17 @@ std::optional<RoomPlan> MakeRoomPlan(const EntryTexts& entries, const ResultText
         {PlanPlace::Centre, centre, 5},
     };
 
+    // Results near the largest double can put a place beyond it: nothing to draw then.
+    for (const PlacedThing& thing : plan.things) {
+        if (!std::isfinite(thing.at.x) || !std::isfinite(thing.at.z))
+            return std::nullopt;
+    }
+
     MisfitFinder finder(plan);
     finder.checkRoom();
     finder.checkFloor(PlanGroup::Seat, {seat});
-    finder.checkFloor(PlanGroup::RearSpeakers, {rearLeft, rearRight});
-    finder.checkFloor(PlanGroup::RearSpeakersAtOpening, {rearLeftAtOpening, rearRightAtOpening});
+    finder.checkFloor(PlanGroup::RearSpeakers, {rearLeft, rearRight}, true);
+    finder.checkFloor(PlanGroup::RearSpeakersAtOpening, {rearLeftAtOpening, rearRightAtOpening}, true);
     finder.checkFloor(PlanGroup::FrontSpeakers, {frontLeft, frontRight, centre});
     finder.checkHeight(*result3);
     plan.misfits = finder.take();

@@ -20,7 +20,7 @@
 //   and is not placed. A Quad set uses the same places without the centre and the subwoofer.
 //
 // Results that do not fit the room are placed where the numbers put them all the same, and
-// said to misfit: a narrow room gives a Result 1 wider than half the room, and a short one a
+// said to misfit (the seat's misfit before or behind the walls is the rear speakers' too): a narrow room gives a Result 1 wider than half the room, and a short one a
 // negative Result 4.
 
 #include "model/placement.h"
@@ -69,7 +69,7 @@ struct RoomPlan {
 };
 
 // The plan of the entries and the result texts on display; none while an entry or a result
-// is not a number.
+// is not a number, or a place would lie beyond the largest double.
 std::optional<RoomPlan> MakeRoomPlan(const EntryTexts& entries, const ResultTexts& shown);
 
 }  // namespace sonavista

@@ -53,9 +53,7 @@ std::vector<Room> Rooms()
         FromExample(kExampleC,
                     {{PlanGroup::Seat, MisfitSide::BehindBackWall, 107.044904142569},
                      {PlanGroup::RearSpeakers, MisfitSide::OutsideSideWalls, 83.5224520712844 - 60},
-                     {PlanGroup::RearSpeakers, MisfitSide::BehindBackWall, 107.044904142569},
                      {PlanGroup::RearSpeakersAtOpening, MisfitSide::OutsideSideWalls, 121.107555503362 - 60},
-                     {PlanGroup::RearSpeakersAtOpening, MisfitSide::BehindBackWall, 107.044904142569},
                      {PlanGroup::FrontSpeakers, MisfitSide::OutsideSideWalls, 307.044904142569 / 2 - 30}}),
         // No width: the room is a line, the rear speakers stand on it and the front pair
         // beyond it.
@@ -72,8 +70,6 @@ std::vector<Room> Rooms()
           "5.33333333333333", "128", "10.6666666666667"},
          {{PlanGroup::Room, MisfitSide::NoDepth, 20},
           {PlanGroup::Seat, MisfitSide::BeforeFrontWall, 84},
-          {PlanGroup::RearSpeakers, MisfitSide::BeforeFrontWall, 84},
-          {PlanGroup::RearSpeakersAtOpening, MisfitSide::BeforeFrontWall, 84},
           {PlanGroup::FrontSpeakers, MisfitSide::BeforeFrontWall, 84 + 128 * std::sqrt(3.0) / 2}}},
         {"huge", {"1e200", "1e200", "70", "48", "1e200"},
          {"1E+200", "8.33333333333333E+198", "1E+200", "8.33333333333333E+198", "59", "4.91666666666667", "5E+199",
@@ -172,6 +168,12 @@ TEST(RoomPlan, NoPlanWhileAnEntryOrAResultIsNotANumber)
     ResultTexts broken = shown;
     broken[6] = "oops";
     EXPECT_FALSE(MakeRoomPlan(entries, broken).has_value());
+    // The seat would stand behind the back wall by more than a double holds.
+    EntryTexts deepest = entries;
+    deepest.Text2 = "1.7E+308";
+    ResultTexts beyondDoubles = shown;
+    beyondDoubles[6] = "-1.7E+308";
+    EXPECT_FALSE(MakeRoomPlan(deepest, beyondDoubles).has_value());
 }
 
 }  // namespace

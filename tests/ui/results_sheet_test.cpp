@@ -210,7 +210,8 @@ void ResultsSheetTest::menuOpensWhereTheUserAsks()
     QStringList entries;
     for (const QAction* action : menu->actions())
         entries << action->text();
-    QCOMPARE(entries, (QStringList{"&Copy Results", "&Save Results as PDF\u2026", "&Print Results\u2026"}));
+    QCOMPARE(entries, (QStringList{"&Copy Results", "&Save Results as PDF\u2026", "&Print Results\u2026",
+                                   "Show Room P&lan"}));
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 }
@@ -223,10 +224,11 @@ void ResultsSheetTest::menuIsNamedForScreenReaders()
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->role(), QAccessible::PopupMenu);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Results"));
-    const QStringList names = {"Copy Results", "Save Results as PDF\u2026", "Print Results\u2026"};
-    const QKeySequence keys[] = {QKeySequence::Copy, QKeySequence::Save, QKeySequence::Print};
-    QCOMPARE(accessible->childCount(), 3);
-    for (int i = 0; i < 3; ++i) {
+    const QStringList names = {"Copy Results", "Save Results as PDF\u2026", "Print Results\u2026", "Show Room Plan"};
+    const QKeySequence keys[] = {QKeySequence::Copy, QKeySequence::Save, QKeySequence::Print,
+                                 QKeySequence(Qt::CTRL | Qt::Key_L)};
+    QCOMPARE(accessible->childCount(), 4);
+    for (int i = 0; i < 4; ++i) {
         QAccessibleInterface* entry = accessible->child(i);
         QCOMPARE(entry->role(), QAccessible::MenuItem);
         QCOMPARE(entry->text(QAccessible::Name), names[i]);

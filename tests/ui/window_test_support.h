@@ -21,7 +21,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -162,6 +164,10 @@ inline void PrepareApplication()
             previous(type, context, message);
     });
     WindowTimer::setManualTime(true);
+    // What the windows remember for the next start goes to a folder of the test run's own,
+    // never the user's settings.
+    static QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterDesignFont();

@@ -11,7 +11,9 @@
 #include "ui/sheet/results_sheet_menu.h"
 #include "ui/results/value_label.h"
 
+#include <QAction>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -136,9 +138,11 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
     connect(refresh_, &WindowTimer::ticked, this, &ResultsWindow::refreshTicked);
 
     // Copy, save or print the results as the labels show them at that moment.
-    new ResultsSheetMenu(this, [this] {
+    auto* menu = new ResultsSheetMenu(this, [this] {
         return ReadResultsSheet(*this, knownEntries_(), QDate::currentDate());
     });
+    connect(menu->addCommand("ShowRoomPlan", tr("Show Room P&lan"), QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, &ResultsWindow::roomPlanRequested);
 }
 
 QString ResultsWindow::note(std::size_t k)
@@ -171,10 +175,12 @@ void ResultsWindow::showTestSoundTip(const QString& tip)
 void ResultsWindow::setResult1(const std::string& inches, const std::string& feet)
 {
     results_[0] = inches;
-    showPlace(0);
+    bool changed = showPlace(0);
     results_[1] = feet;
-    showPlace(1);
+    changed = showPlace(1) || changed;
     refresh_->wake();
+    if (changed)
+        emit resultsShown();
 }
 
 void ResultsWindow::entriesMayHaveChanged() { refresh_->wake(); }
@@ -198,6 +204,7 @@ void ResultsWindow::refreshTicked()
     lastResult1Feet_ = results_[1];
     for (std::size_t place = 2; place < ResultTexts::kPlaceCount; ++place)
         showPlace(place);
+    emit resultsShown();
 }
 
 bool ResultsWindow::hasSameInputsAsLastRefresh(const EntryTexts& entries) const
@@ -206,12 +213,13 @@ bool ResultsWindow::hasSameInputsAsLastRefresh(const EntryTexts& entries) const
            results_[1] == lastResult1Feet_;
 }
 
-void ResultsWindow::showPlace(std::size_t place)
+bool ResultsWindow::showPlace(std::size_t place)
 {
     if (captions_[place] == results_[place])
-        return;
+        return false;
     captions_[place] = results_[place];
     valueLabels_[place]->showValue(QString::fromStdString(results_[place]));
+    return true;
 }
 
 }  // namespace sonavista::ui

@@ -44,12 +44,18 @@ public:
     // centre speaker, the subwoofer and the clip.
     static QString note(std::size_t k);
 
+signals:
+    // The user asked for the room plan of these results.
+    void roomPlanRequested();
+    // The results on display were written from new entries or a new Result 1.
+    void resultsShown();
+
 private:
     void refreshTicked();
     void clipNotOpened(const QString& clipPath);
     void clipNotWrittenOut(const QString& reasons);
     void showTestSoundTip(const QString& tip);
-    void showPlace(std::size_t place);
+    bool showPlace(std::size_t place);
 
     bool hasSameInputsAsLastRefresh(const EntryTexts& entries) const;
 

@@ -26,7 +26,7 @@ namespace {
 const QString kSaveTitle = QStringLiteral("Save Results as PDF");
 const QString kPrintTitle = QStringLiteral("Print Results");
 
-QAction* AddCommand(QWidget* window, QMenu* menu, const char* name, const QString& text, QKeySequence::StandardKey key)
+QAction* AddCommand(QWidget* window, QMenu* menu, const char* name, const QString& text, const QKeySequence& key)
 {
     auto* action = new QAction(text, menu);
     action->setObjectName(QString::fromLatin1(name));
@@ -69,6 +69,11 @@ ResultsSheetMenu::ResultsSheetMenu(QWidget* window, SheetSource currentSheet)
     open->setShortcutContext(Qt::WindowShortcut);
     window->addAction(open);
     connect(open, &QAction::triggered, this, &ResultsSheetMenu::openFromKeyboard);
+}
+
+QAction* ResultsSheetMenu::addCommand(const char* name, const QString& text, const QKeySequence& shortcut)
+{
+    return AddCommand(window_, menu_, name, text, shortcut);
 }
 
 QString ResultsSheetMenu::suggestedPdfPath()

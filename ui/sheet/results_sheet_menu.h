@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QAction;
+class QKeySequence;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -27,6 +29,10 @@ public:
 
     // Installs itself on `window`, which owns it; adds nothing the window shows.
     ResultsSheetMenu(QWidget* window, SheetSource currentSheet);
+
+    // A command of the window's own at the end of the menu, with its shortcut while the
+    // window is active.
+    QAction* addCommand(const char* name, const QString& text, const QKeySequence& shortcut);
 
     // Where the save dialog starts: the user's documents folder.
     static QString suggestedPdfPath();

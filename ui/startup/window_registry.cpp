@@ -5,6 +5,7 @@
 
 #include "model/numeric_text.h"
 #include "ui/measurement/measurement_window.h"
+#include "ui/plan/room_plan_window.h"
 #include "ui/results/results_window.h"
 #include "ui/startup/splash_window.h"
 
@@ -44,6 +45,7 @@ WindowRegistry::WindowRegistry() = default;
 WindowRegistry::~WindowRegistry()
 {
     delete measurement_.data();
+    delete roomPlan_.data();
     delete results_.data();
     delete splash_.data();
 }
@@ -69,6 +71,7 @@ void WindowRegistry::makeFirstMeasurementWindow()
 MeasurementWindow* WindowRegistry::existingMeasurementWindow() const { return measurement_; }
 ResultsWindow* WindowRegistry::existingResultsWindow() const { return results_; }
 SplashWindow* WindowRegistry::existingSplashWindow() const { return splash_; }
+RoomPlanWindow* WindowRegistry::existingRoomPlanWindow() const { return roomPlan_; }
 
 template <typename Window>
 Window& WindowRegistry::track(QPointer<Window>& slot, Window* window)
@@ -110,7 +113,17 @@ ResultsWindow& WindowRegistry::showResultsWindow()
         // are the user's own commands: they take the results with the entries last known.
         auto typedEntries = [this]() -> const EntryTexts& { return ensureMeasurementWindow().entryTexts(); };
         auto knownEntries = [this]() -> const EntryTexts& { return lastKnownEntries(); };
-        track(results_, new ResultsWindow(typedEntries, knownEntries, clipHandOver_)).showCentred();
+        ResultsWindow& results = track(results_, new ResultsWindow(typedEntries, knownEntries, clipHandOver_));
+        connect(&results, &ResultsWindow::roomPlanRequested, this, &WindowRegistry::showRoomPlan);
+        connect(&results, &ResultsWindow::resultsShown, this, &WindowRegistry::tellRoomPlanOfResults);
+        connect(&results, &DesignWindow::closing, this, [this] {
+            if (roomPlan_ != nullptr)
+                roomPlan_->closeWithItsResults();
+        });
+        results.showCentred();
+        // Open when the program last ended: it comes back with the results.
+        if (RoomPlanWindow::wasOpen())
+            showRoomPlan();
     } else {
         results_->show();
         results_->raise();
@@ -143,6 +156,24 @@ void WindowRegistry::showSplash()
     splash_->activateWindow();
 }
 
+void WindowRegistry::showRoomPlan()
+{
+    if (results_ == nullptr)
+        return;
+    if (roomPlan_ == nullptr)
+        roomPlan_ = new RoomPlanWindow;
+    roomPlan_->showResults(lastKnownEntries(), results_->shownResults());
+    roomPlan_->show();
+    roomPlan_->raise();
+    roomPlan_->activateWindow();
+}
+
+void WindowRegistry::tellRoomPlanOfResults()
+{
+    if (roomPlan_ != nullptr && results_ != nullptr)
+        roomPlan_->showResults(lastKnownEntries(), results_->shownResults());
+}
+
 void WindowRegistry::hideSplash()
 {
     if (splash_ != nullptr)
@@ -159,7 +190,8 @@ void WindowRegistry::windowClosed()
 {
     if (measurement_ != nullptr || results_ != nullptr)
         return;
-    // Whatever is left of the splash goes with the program.
+    // Whatever is left of the splash and the plan goes with the program.
+    delete roomPlan_.data();
     delete splash_.data();
     emit programEnded();
 }

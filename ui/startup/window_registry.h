@@ -13,6 +13,7 @@ namespace sonavista::ui {
 
 class MeasurementWindow;
 class ResultsWindow;
+class RoomPlanWindow;
 class SplashWindow;
 
 // Owns the program's three windows, each at most once, and makes a closed one again when the
@@ -48,6 +49,11 @@ public:
     // Hides the splash if it exists; a closed splash stays closed.
     void hideSplash();
 
+    // Creates the room plan if closed and shows it with the results on display. It belongs
+    // to the results window: it closes with it, and, like the splash, never keeps the
+    // program running.
+    void showRoomPlan();
+
     // Lives as long as the program, so each results window hands the clip over the same way.
     ClipHandOver& clipHandOver() { return clipHandOver_; }
 
@@ -59,6 +65,7 @@ public:
     MeasurementWindow* existingMeasurementWindow() const;
     ResultsWindow* existingResultsWindow() const;
     SplashWindow* existingSplashWindow() const;
+    RoomPlanWindow* existingRoomPlanWindow() const;
 
 signals:
     void programEnded();
@@ -69,12 +76,14 @@ private:
     void windowClosed();
     void makeFirstMeasurementWindow();
     void tellResultsOfNewEntries();
+    void tellRoomPlanOfResults();
     const EntryTexts& lastKnownEntries() const;
 
     ClipHandOver clipHandOver_;
     QPointer<MeasurementWindow> measurement_;
     QPointer<ResultsWindow> results_;
     QPointer<SplashWindow> splash_;
+    QPointer<RoomPlanWindow> roomPlan_;
     // The entries of the last measurement window, as they were when the user closed it.
     EntryTexts closedEntries_;
     bool measurementWindowMade_ = false;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+#pragma once
+
+#include "model/length_text.h"
+#include "model/room_plan.h"
+
+#include <QString>
+
+namespace sonavista::ui {
+
+// What the room plan says in words: the names of what it shows, where each stands, and what
+// does not fit. Lengths in the units the user chose, numbers the locale's way.
+class PlanWording {
+public:
+    PlanWording(LengthUnits units, QChar decimalSeparator);
+
+    QString length(double inches) const;
+    LengthUnits units() const { return units_; }
+    static QString name(PlanPlace place);
+    // Where it stands and the result that puts it there.
+    QString whereItStands(const RoomPlan& plan, const PlacedThing& thing) const;
+    // The room in one sentence, for a screen reader.
+    QString room(const RoomPlan& plan) const;
+    // One plain sentence for what does not fit.
+    QString misfit(const PlanMisfit& misfit) const;
+
+private:
+    LengthUnits units_;
+    char decimalSeparator_;
+};
+
+}  // namespace sonavista::ui
