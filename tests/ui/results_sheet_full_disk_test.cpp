@@ -81,8 +81,10 @@ QString EnterOwnMountNamespace()
                 return failure;
         }
     }
-    // Mounts made here do not spread to the namespace the test came from.
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    // Mounts made here do not spread to the namespace the test came from. In a chroot the root
+    // is no mount point and keeps its propagation (EINVAL): each mount is still undone when its
+    // test ends.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 && errno != EINVAL)
         return SystemError("mount(MS_PRIVATE)");
     return {};
 }
