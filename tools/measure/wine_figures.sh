@@ -28,7 +28,7 @@ REPO_DIR="$(cd "$SCRIPT_DIR/../.." && pwd)"
 readonly SCRIPT_DIR REPO_DIR
 readonly BUILD_DIR="${SONAVISTA_WINDOWS_BUILD:-$REPO_DIR/build/windows}"
 readonly SONAVISTA_EXE="$BUILD_DIR/ui/sonavista.exe"
-readonly MINIMAL_EXE="$BUILD_DIR/tests/windows/minimal_qt.exe"
+readonly MINIMAL_EXE="$BUILD_DIR/minimal_qt.exe"
 readonly WINE_RUN="$REPO_DIR/tools/windows/wine-run"
 
 readonly CPU_WINDOW_S="${CPU_WINDOW_S:-20}"
@@ -104,6 +104,16 @@ start_xvfb() {
 cpu_ns() { awk '{ total += $1 } END { printf "%d\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null; }
 calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
 
+# The Wine server of this prefix: other prefixes may have servers of their own. A server
+# works in a folder named by the prefix's device and inode.
+prefix_server() {
+    local folder pid
+    folder="server-$(stat -c '%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c '%i' "$WINEPREFIX")")"
+    for pid in $(pgrep -u "$(id -u)" wineserver); do
+        [[ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" == */"$folder" ]] && echo "$pid" && return 0
+    done
+}
+
 wait_for_window() {
     local regex="$1" tenths
     for ((tenths = 0; tenths < WINDOW_WAIT_S * 10; tenths++)); do
@@ -123,8 +133,8 @@ sample() {
     wait_for_window "$title_regex" || die "$label: no window matching $title_regex"
     sleep "$SETTLE_S"
     local server
-    server="$(pgrep -u "$(id -u)" -x wineserver -n || true)"
-    [[ -n "$server" ]] || die "no Wine server"
+    server="$(prefix_server)"
+    [[ -n "$server" ]] || die "no Wine server for $WINEPREFIX"
     local t0 p0 s0 t1 p1 s1
     t0="$(date +%s%N)" p0="$(cpu_ns "$pid")" s0="$(cpu_ns "$server")"
     sleep "$CPU_WINDOW_S"
@@ -134,7 +144,8 @@ sample() {
     SERVER_PERCENT="$(calc "($s1 - $s0) / ($t1 - $t0) * 100" 2)"
     log "$label: program $PROGRAM_PERCENT %, Wine server $SERVER_PERCENT % of a core"
     stop_pid "$pid"
-    WINEPREFIX="$TEMP_DIR/prefix" wineserver -w
+    # The server would linger two minutes; the next program starts afresh.
+    wineserver -k 2>/dev/null || true
 }
 
 main() {
