@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -32,6 +33,7 @@ private slots:
     void configureChecksTheEntriesInOrder_data();
     void configureChecksTheEntriesInOrder();
     void configureShowsTheErrorBoxOncePerFailingClick();
+    void errorBoxIsAsWideAsItsTitleBar();
     void configureLeavesAnOpenResultsWindowAloneOnBadEntries();
     void typicalRunsShowTheWorkedExamples_data();
     void typicalRunsShowTheWorkedExamples();
@@ -152,6 +154,23 @@ void MeasurementTest::configureShowsTheErrorBoxOncePerFailingClick()
     enter({"1.2.3"});
     configure();
     QCOMPARE(answerer.answered(), 3);
+}
+
+// The title "ERROR Code B2FFF0" is longer than the text "Enter Only Numbers": the box takes
+// the width of a title bar that shows the title whole, in bold, beside an icon, three buttons
+// and some space, each about two lines of the title font wide.
+void MeasurementTest::errorBoxIsAsWideAsItsTitleBar()
+{
+    int width = 0;
+    const MessageBoxAnswerer answerer([&](QMessageBox& box) { width = box.width(); });
+    enter({"abc"});
+    configure();
+    QCOMPARE(answerer.answered(), 1);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics title(font);
+    const int titleBar = title.horizontalAdvance(QStringLiteral("ERROR Code B2FFF0")) + 5 * 2 * title.lineSpacing();
+    QVERIFY2(width >= titleBar, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleBar)));
 }
 
 void MeasurementTest::configureLeavesAnOpenResultsWindowAloneOnBadEntries()

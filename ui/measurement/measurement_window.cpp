@@ -7,6 +7,7 @@
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/design_font.h"
+#include "ui/common/titled_message_box.h"
 #include "ui/common/window_timer.h"
 #include "ui/measurement/banner_label.h"
 
@@ -83,8 +84,8 @@ const TwipsRect kConfigureRect{3720, 3840, 2295, 495};
 // Modal; the answer does not matter.
 void ShowEntryError(QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR Code B2FFF0"), QStringLiteral("Enter Only Numbers"),
-                    QMessageBox::Ok, parent);
+    TitledMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR Code B2FFF0"),
+                         QStringLiteral("Enter Only Numbers"), QMessageBox::Ok, parent);
     box.exec();
 }
 
