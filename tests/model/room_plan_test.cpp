@@ -143,8 +143,8 @@ TEST_P(RoomPlanTest, PlacesEveryThingByTheResultsAndTellsWhatDoesNotFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomPlanTest, ::testing::ValuesIn(Rooms()),
-                         [](const ::testing::TestParamInfo<Room>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<Room>& room) {
+                             std::string name = room.param.name;
                              for (char& c : name)
                                  c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return name;
