@@ -185,6 +185,17 @@ void ResultsSheetPdfTest::savedSheetReadsBack()
     }
     QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(" | ") + "\nin: " + text));
 
+    // The room plan on the same page, its dimension lines and what does not fit as text; none
+    // while an entry is not a number.
+    const bool planned = retyped.isEmpty();
+    for (const char* label : {"From above", "From the side", "R1 ", "R4 ", "R5 ", "R3 "}) {
+        if (text.contains(QLatin1String(label)) != planned)
+            missing << label;
+    }
+    if (shown == Texts(sonavista::testing::kExampleC.shown) && !text.contains(QStringLiteral("outside the side walls")))
+        missing << "outside the side walls";
+    QVERIFY2(missing.isEmpty(), qPrintable("missing from the plan: " + missing.join(" | ") + "\nin: " + text));
+
     // Nothing shrunk to make room: the title and each result's name at their full size, 18 and
     // 9 points, their boxes as tall as the font's ascent and descent.
     const QString boxes = Run("pdftotext", {"-bbox", path, "-"});

@@ -21,26 +21,9 @@ namespace {
 
 const QString kOpenKey = QStringLiteral("RoomPlan/open");
 const QString kSizeKey = QStringLiteral("RoomPlan/size");
-const QString kUnitsKey = QStringLiteral("RoomPlan/units");
-const QString kMetricValue = QStringLiteral("metric");
-const QString kImperialValue = QStringLiteral("feet-and-inches");
 const QSize kFirstSize(760, 520);
 
-QSettings Settings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Sonavista"),
-                     QStringLiteral("Sonavista"));
-}
-
-LengthUnits RememberedUnits()
-{
-    const QString units = Settings().value(kUnitsKey).toString();
-    if (units == kMetricValue)
-        return LengthUnits::Metric;
-    if (units == kImperialValue)
-        return LengthUnits::FeetAndInches;
-    return SystemLengthUnits();
-}
+QSettings Settings() { return PlanSettings(); }
 
 bool SameResults(const ResultTexts& a, const ResultTexts& b)
 {
@@ -63,7 +46,7 @@ RoomPlanWindow::RoomPlanWindow(QWidget* parent)
     units_->setObjectName(QStringLiteral("Units"));
     units_->addItem(tr("Feet and inches"), QVariant::fromValue(static_cast<int>(LengthUnits::FeetAndInches)));
     units_->addItem(tr("Metres and centimetres"), QVariant::fromValue(static_cast<int>(LengthUnits::Metric)));
-    units_->setCurrentIndex(RememberedUnits() == LengthUnits::Metric ? 1 : 0);
+    units_->setCurrentIndex(PlanLengthUnits() == LengthUnits::Metric ? 1 : 0);
     auto* unitsCaption = new QLabel(tr("&Units:"), this);
     unitsCaption->setBuddy(units_);
     connect(units_, &QComboBox::currentIndexChanged, this, &RoomPlanWindow::unitsChosen);
@@ -143,7 +126,7 @@ void RoomPlanWindow::showResults(const EntryTexts& entries, const ResultTexts& s
 
 void RoomPlanWindow::unitsChosen()
 {
-    Settings().setValue(kUnitsKey, units_->currentIndex() == 1 ? kMetricValue : kImperialValue);
+    RememberPlanLengthUnits(static_cast<LengthUnits>(units_->currentData().toInt()));
     redraw();
 }
 

@@ -6,6 +6,9 @@
 #include "model/distance_reading.h"
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
+#include "ui/plan/length_units_setting.h"
+#include "ui/plan/plan_wording.h"
+#include "ui/plan/room_plan_view.h"
 #include "ui/sheet/file_sync.h"
 #include "ui/results/results_window.h"
 
@@ -17,6 +20,7 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
@@ -153,6 +157,9 @@ constexpr int kBodyPoints = 9;
 constexpr double kGapPoints = 14;
 constexpr double kDiagramWidthPoints = 270;  // the 600 x 500 picture at 160 dpi
 constexpr double kDiagramAspect = 250.0 / 300.0;
+constexpr double kPlanAspect = 0.42;  // the plan's height to the page's width
+constexpr int kPlanPoints = 7;
+constexpr double kPlanMinimumPoints = 150;  // below this the page shrinks rather than the plan
 constexpr double kPageMarginMillimetres = 15;
 
 // The sheet's text goes into the PDF as text with its font embedded, which Qt's PDF writer
@@ -288,6 +295,8 @@ ResultsSheet ReadResultsSheet(const ResultsWindow& resultsWindow, const EntryTex
     }
     sheet.centreSpeakerNote = ResultsWindow::note(5);
     sheet.subwooferNote = ResultsWindow::note(6);
+    sheet.plan = MakeRoomPlan(entries, shown);
+    sheet.planUnits = PlanLengthUnits();
     return sheet;
 }
 
@@ -318,11 +327,32 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
     FitResultsColumns(tables, sheet);
 
     const QSizeF diagramSize(kDiagramWidthPoints, kDiagramWidthPoints * kDiagramAspect);
+    // What of the room plan does not fit is said beside the diagram, under the notes.
+    const PlanWording wording(sheet.planUnits, QLocale().decimalPoint().front());
+    QStringList misfits;
+    if (sheet.plan) {
+        for (const PlanMisfit& misfit : sheet.plan->misfits)
+            misfits << wording.misfit(misfit).toHtmlEscaped();
+    }
     QTextDocument notes;
-    PrepareDocument(notes, NotesHtml(sheet), page.width() - diagramSize.width() - kGapPoints);
+    PrepareDocument(notes,
+                    NotesHtml(sheet) + (misfits.isEmpty() ? QString()
+                                                          : QStringLiteral("<p>%1</p>").arg(misfits.join(u' '))),
+                    page.width() - diagramSize.width() - kGapPoints);
 
     const double tablesHeight = tables.size().height();
-    const double contentHeight = tablesHeight + kGapPoints + std::max(diagramSize.height(), notes.size().height());
+    const double aboveThePlan = tablesHeight + kGapPoints + std::max(diagramSize.height(), notes.size().height());
+
+    // The room plan across the page under the diagram, in the room the page has left (the
+    // rest of the sheet keeps its full size).
+    QSizeF planSize;
+    if (sheet.plan) {
+        const double roomLeft = page.height() - aboveThePlan - kGapPoints;
+        planSize = QSizeF(page.width(), std::clamp(roomLeft, kPlanMinimumPoints, page.width() * kPlanAspect));
+    }
+    const double planHeight = sheet.plan ? kGapPoints + planSize.height() : 0;
+    const double contentHeight = aboveThePlan + planHeight;
+
     // One page whatever the texts. The entries are shortened and the program's own texts are
     // short, so this is for pages smaller than any paper the sheet was made for.
     if (contentHeight > page.height()) {
@@ -334,8 +364,20 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
     const double belowTables = tablesHeight + kGapPoints;
     const QImage diagram(QStringLiteral(":/assets/speaker_diagram@2x.jpg"));
     painter.drawImage(QRectF(QPointF(0, belowTables), diagramSize), diagram);
+    painter.save();
     painter.translate(diagramSize.width() + kGapPoints, belowTables);
     notes.drawContents(&painter);
+    painter.restore();
+    if (sheet.plan) {
+        const double planTop = belowTables + std::max(diagramSize.height(), notes.size().height()) + kGapPoints;
+        // Ink on white paper, whatever the screen's theme.
+        QPalette paper;
+        paper.setColor(QPalette::Text, Qt::black);
+        paper.setColor(QPalette::Highlight, QColor(0, 90, 170));
+        paper.setColor(QPalette::Mid, QColor(110, 110, 110));
+        painter.setFont(SheetFont(kPlanPoints));
+        RoomPlanView::Draw(painter, QRectF(QPointF(0, planTop), planSize), *sheet.plan, wording, paper);
+    }
     return painter.end();
 }
 

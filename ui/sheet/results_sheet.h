@@ -6,7 +6,9 @@
 // What the user takes into the room: the measurements and the five results exactly as the
 // results window shows them, as plain text, as an HTML table, and as a printed page.
 
+#include "model/length_text.h"
 #include "model/placement.h"
+#include "model/room_plan.h"
 
 #include <QDate>
 #include <QString>
@@ -56,6 +58,9 @@ struct ResultsSheet {
     std::array<SheetResult, kResultCount> results;
     QString centreSpeakerNote;
     QString subwooferNote;
+    // The room plan of these results, drawn on the page under them, in the plan's units.
+    std::optional<RoomPlan> plan;
+    LengthUnits planUnits = LengthUnits::FeetAndInches;
 
     // One line a row, columns separated by tabs: pastes into a mail or a spreadsheet.
     QString toPlainText() const;
