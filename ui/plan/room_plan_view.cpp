@@ -203,15 +203,24 @@ Bounds TopViewWorld(const RoomPlan& plan)
     return world;
 }
 
-void DrawTopView(QPainter& painter, const QRectF& view, const RoomPlan& plan, const PlanWording& wording,
-                 const QPalette& palette, LengthUnits units)
+// The view's title above it and the scale bar below it.
+void DrawViewFrame(QPainter& painter, const QRectF& view, const QString& title, const Scale& scale,
+                   const PlanWording& wording, const QColor& ink)
 {
-    const QColor ink = palette.color(QPalette::Text);
     painter.setPen(ink);
     painter.drawText(QRectF(view.left(), view.top(), view.width(), kLabelRoom - 6), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("RoomPlan", "From above"));
+                     title);
+    DrawScaleBar(painter, scale, QRectF(view.left(), view.bottom() - kLabelRoom, view.width(), kLabelRoom),
+                 wording.units(), wording, QPen(ink, 1.5));
+}
+
+void DrawTopView(QPainter& painter, const QRectF& view, const RoomPlan& plan, const PlanWording& wording,
+                 const QPalette& palette)
+{
+    const QColor ink = palette.color(QPalette::Text);
     const QRectF area = DrawingArea(view);
     const Scale scale(TopViewWorld(plan), area);
+    DrawViewFrame(painter, view, QCoreApplication::translate("RoomPlan", "From above"), scale, wording, ink);
 
     // The walls; the front wall thicker, and named.
     const QRectF room(scale.at(0, 0), scale.at(plan.widthInches, plan.depthInches));
@@ -245,17 +254,12 @@ void DrawTopView(QPainter& painter, const QRectF& view, const RoomPlan& plan, co
         DrawMarker(painter, centre, thing.place, Misfits(plan, GroupOf(thing.place)), palette);
         DrawMarkerName(painter, centre, thing.place, palette);
     }
-    DrawScaleBar(painter, scale, QRectF(view.left(), view.bottom() - kLabelRoom, view.width(), kLabelRoom), units,
-                 wording, QPen(ink, 1.5));
 }
 
 void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, const PlanWording& wording,
-                  const QPalette& palette, LengthUnits units)
+                  const QPalette& palette)
 {
     const QColor ink = palette.color(QPalette::Text);
-    painter.setPen(ink);
-    painter.drawText(QRectF(view.left(), view.top(), view.width(), kLabelRoom - 6), Qt::AlignLeft | Qt::AlignVCenter,
-                     QCoreApplication::translate("RoomPlan", "From the side"));
     // Room on the right for the listener's heights, written beside the seat.
     const QRectF area = DrawingArea(view).adjusted(0, 0, -kSideLabelRoom, 0);
     // Across the page the depth, front wall on the left; up the page the height.
@@ -266,6 +270,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
     world.include(plan.thing(PlanPlace::Seat).at.z, height(plan.standingInches));
     world.include(plan.thing(PlanPlace::Seat).at.z, height(0));
     const Scale scale(world, area);
+    DrawViewFrame(painter, view, QCoreApplication::translate("RoomPlan", "From the side"), scale, wording, ink);
 
     painter.setPen(QPen(ink, 1.5));
     painter.drawRect(QRectF(scale.at(0, 0), scale.at(plan.depthInches, height(plan.ceilingInches))).normalized());
@@ -307,8 +312,6 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
         painter.drawText(QRectF(at + QPointF(8, -8), QSizeF(220, 16)), Qt::AlignLeft | Qt::AlignVCenter,
                          text.arg(wording.length(inches)));
     }
-    DrawScaleBar(painter, scale, QRectF(view.left(), view.bottom() - kLabelRoom, view.width(), kLabelRoom), units,
-                 wording, QPen(ink, 1.5));
 }
 
 }  // namespace
@@ -348,9 +351,8 @@ void RoomPlanView::Draw(QPainter& painter, const QRectF& area, const RoomPlan& p
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const ViewAreas areas = SplitArea(area);
-    const LengthUnits units = wording.units();
-    DrawTopView(painter, areas.top, plan, wording, palette, units);
-    DrawSideView(painter, areas.side, plan, wording, palette, units);
+    DrawTopView(painter, areas.top, plan, wording, palette);
+    DrawSideView(painter, areas.side, plan, wording, palette);
     painter.restore();
 }
 
