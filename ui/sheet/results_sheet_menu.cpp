@@ -153,7 +153,7 @@ void ResultsSheetMenu::printResults()
     if (alive.isNull() || !choice.accepted)
         return;
     // Printing to a file: QPrinter would write it itself and never look at the result, so a
-    // full disk left a cut file. The sheet goes through the save's writer instead, on the page
+    // full disk would leave a cut file. The sheet goes through the save's writer instead, on the page
     // the dialog set up.
     if (!choice.file.isEmpty()) {
         const std::optional<QString> failure = WriteResultsSheetPdf(sheet, choice.file, choice.layout);

@@ -157,7 +157,7 @@ OwnedFd OpenOwnFolder(int baseFd, const QString& path, QString* whyNot)
         *whyNot = QStringLiteral("%1 belongs to another user.").arg(path);
         return {};
     }
-    // The folder is the user's own: a looser mode, from an older version or a hand, is mended.
+    // The folder is the user's own: a looser mode, set by hand or by another program, is mended.
     if ((opened.st_mode & kAnyoneElse) != 0 && ::fchmod(folder.get(), kOwnerOnlyFolderMode) != 0) {
         *whyNot = QStringLiteral("%1 could not be made private (%2).").arg(path, ErrnoText(errno));
         return {};
