@@ -139,7 +139,7 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
 
     // Copy, save or print the results as the labels show them at that moment.
     auto* menu = new ResultsSheetMenu(this, [this] {
-        return ReadResultsSheet(*this, knownEntries_(), QDate::currentDate());
+        return ReadResultsSheet({results_, &ResultsWindow::note}, knownEntries_(), QDate::currentDate());
     });
     connect(menu->addCommand("ShowRoomPlan", tr("Show Room P&lan"), QKeySequence(Qt::CTRL | Qt::Key_L)),
             &QAction::triggered, this, &ResultsWindow::roomPlanRequested);

@@ -10,7 +10,6 @@
 #include "ui/plan/plan_wording.h"
 #include "ui/plan/room_plan_view.h"
 #include "ui/sheet/file_sync.h"
-#include "ui/results/results_window.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -270,7 +269,7 @@ QString ResultsSheet::toHtml() const
            NotesHtml(*this) + QStringLiteral("</body></html>\n");
 }
 
-ResultsSheet ReadResultsSheet(const ResultsWindow& resultsWindow, const EntryTexts& entries, QDate date,
+ResultsSheet ReadResultsSheet(const ResultsShown& shown, const EntryTexts& entries, QDate date,
                               const EntryInchesReader& readEntry)
 {
     ResultsSheet sheet;
@@ -284,18 +283,17 @@ ResultsSheet ReadResultsSheet(const ResultsWindow& resultsWindow, const EntryTex
         m.inches = inches ? QString::fromStdString(NumberToText(*inches)) : QString();
         m.reading = ReadingOf(inches);
     }
-    const ResultTexts& shown = resultsWindow.shownResults();
     for (std::size_t n = 0; n < ResultsSheet::kResultCount; ++n) {
         SheetResult& r = sheet.results[n];
-        r.description = ResultsWindow::note(n);
-        r.inches = QString::fromStdString(shown[2 * n]);
-        r.feet = QString::fromStdString(shown[2 * n + 1]);
+        r.description = shown.note(n);
+        r.inches = QString::fromStdString(shown.values[2 * n]);
+        r.feet = QString::fromStdString(shown.values[2 * n + 1]);
         // The shown values are plain numbers whatever the entries accept.
         r.reading = ReadingOf(ReadEntryAsPlainInches(r.inches.toStdString()));
     }
-    sheet.centreSpeakerNote = ResultsWindow::note(5);
-    sheet.subwooferNote = ResultsWindow::note(6);
-    sheet.plan = MakeRoomPlan(entries, shown);
+    sheet.centreSpeakerNote = shown.note(ResultsSheet::kResultCount);
+    sheet.subwooferNote = shown.note(ResultsSheet::kResultCount + 1);
+    sheet.plan = MakeRoomPlan(entries, shown.values);
     sheet.planUnits = PlanLengthUnits();
     return sheet;
 }

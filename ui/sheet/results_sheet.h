@@ -25,8 +25,6 @@ class QPagedPaintDevice;
 
 namespace sonavista::ui {
 
-class ResultsWindow;
-
 // How an entry's text reads as a distance in inches; nothing where it is not one.
 using EntryInchesReader = std::function<std::optional<double>(std::string_view typed)>;
 
@@ -68,9 +66,18 @@ struct ResultsSheet {
     QString toHtml() const;
 };
 
-// The sheet of what `resultsWindow` shows at this moment: its ten values, its descriptions
-// and notes, and the entries it computes from.
-ResultsSheet ReadResultsSheet(const ResultsWindow& resultsWindow, const EntryTexts& entries, QDate date,
+// What the results window shows, as the sheet reads it.
+struct ResultsShown {
+    // The ten value texts, place k being the caption of Label1(k).
+    const ResultTexts& values;
+    // The red captions: the five results' descriptions, then the notes on the centre speaker
+    // and the subwoofer.
+    std::function<QString(std::size_t k)> note;
+};
+
+// The sheet of what the results window shows at this moment: its ten values, its
+// descriptions and notes, and the entries it computes from.
+ResultsSheet ReadResultsSheet(const ResultsShown& shown, const EntryTexts& entries, QDate date,
                               const EntryInchesReader& readEntry = ReadEntryWithUnits);
 
 // Letter where the locale measures in US units, A4 everywhere else.
