@@ -70,9 +70,11 @@ cleanup() {
     trap - EXIT INT TERM HUP
     local pid
     for pid in "${STARTED_PIDS[@]}"; do stop_pid "$pid"; done
-    # The prefix's own server and services, which the programs started.
-    [[ -n "$TEMP_DIR" && -d "$TEMP_DIR/prefix" ]] && WINEPREFIX="$TEMP_DIR/prefix" wineserver -k 2>/dev/null
-    [[ -n "$XVFB_PID" ]] && stop_pid "$XVFB_PID"
+    # The prefix's own server and services, which the programs started; there may be none.
+    if [[ -n "$TEMP_DIR" && -d "$TEMP_DIR/prefix" ]]; then
+        WINEPREFIX="$TEMP_DIR/prefix" wineserver -k 2>/dev/null || true
+    fi
+    if [[ -n "$XVFB_PID" ]]; then stop_pid "$XVFB_PID"; fi
     if [[ -n "$TEMP_DIR" ]]; then
         if [[ "${KEEP_TEMP:-0}" == 1 ]]; then log "kept $TEMP_DIR"; else rm -rf "$TEMP_DIR"; fi
     fi
