@@ -35,7 +35,7 @@ ResultTexts Shown(const Room& room)
     return shown;
 }
 
-double Result(const Room& room, int result) { return std::stod(room.shown[2 * result - 2]); }
+double Result(const Room& room, int result) { return std::stod(room.shown[static_cast<std::size_t>(2 * result - 2)]); }
 
 Room FromExample(const testing::WorkedExample& example, std::vector<PlanMisfit> misfits)
 {
