@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-// The Windows shell's ways of taking a file. Each call into the shell runs on a thread of its
-// own: the shell may start the application, load its extensions or show a dialog before it
-// answers, and the windows must go on answering meanwhile.
+// The Windows shell's ways of taking a file. Each call into the shell runs on a worker of its
+// own (ShellCall): the shell may start the application, load its extensions or show a dialog
+// before it answers, and the windows must go on answering meanwhile.
 
 #include "ui/test_sound/desktop_file_steps.h"
 
 #include <QDir>
 #include <QMetaObject>
-#include <QPointer>
 #include <QThread>
 
 #include <windows.h>
@@ -39,23 +38,39 @@ private:
     bool initialised_;
 };
 
-// Runs `call` (which gives a failure text, empty for success) on a thread of its own and
-// hands its result to `answer` on the user-interface thread, unless `context` has gone.
+// One call into the shell on a worker of its own: the call blocks until the shell answers,
+// which may take as long as starting the application or a dialog, and the windows must go on
+// answering meanwhile. The worker owns its call, shares nothing with the windows and posts its
+// failure text (empty for success) back as the argument of a queued signal.
+class ShellCall : public QThread {
+    Q_OBJECT
+
+public:
+    explicit ShellCall(std::function<QString()> call) : call_(std::move(call)) {}
+
+signals:
+    void answered(const QString& failure);
+
+protected:
+    void run() override
+    {
+        const ComApartment apartment;
+        emit answered(call_());
+    }
+
+private:
+    std::function<QString()> call_;
+};
+
+// Runs `call` on a worker and hands its failure text to `answer` on the user-interface thread,
+// unless `context` has gone by then.
 void RunInShell(std::function<QString()> call, QObject* context, DesktopFileSteps::Answer answer)
 {
-    auto failure = std::make_shared<QString>();
-    QThread* thread = QThread::create([call = std::move(call), failure] {
-        const ComApartment apartment;
-        *failure = call();
-    });
-    QPointer<QObject> alive(context);
-    QObject::connect(thread, &QThread::finished, context, [failure, answer = std::move(answer), alive] {
-        if (!alive.isNull())
-            answer(*failure);
-    });
-    // A thread still asking the shell when the program ends is left to finish.
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    auto* worker = new ShellCall(std::move(call));
+    QObject::connect(worker, &ShellCall::answered, context, std::move(answer), Qt::QueuedConnection);
+    // A worker still asking the shell when the program ends is left to finish.
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 class ShellSteps final : public DesktopFileSteps {
@@ -123,3 +138,5 @@ std::unique_ptr<DesktopFileSteps> MakeDesktopFileSteps(DesktopFileSteps::Clock, 
 }
 
 }  // namespace sonavista::ui
+
+#include "desktop_file_steps_windows.moc"
