@@ -69,17 +69,9 @@ fail() {
     exit 1
 }
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-for ((tenth = 0; tenth < WINDOW_WAIT_S * 10; tenth++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    echo "FAIL: openbox did not come up; its log:"
-    cat "$work/openbox.log"
-    exit 1
-fi
+# shellcheck source=tests/desktop/openbox.sh
+source "$(dirname "${BASH_SOURCE[0]}")/openbox.sh"
+start_openbox "$work/openbox.log" "$WINDOW_WAIT_S"
 
 # The program's own runtime and cache folders: nothing here touches the user's.
 mkdir -m 700 "$work/runtime" "$work/cache"
