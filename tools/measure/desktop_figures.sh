@@ -81,9 +81,6 @@ readonly TYPING_DELAY_MS=30
 readonly POINTER_PARK_X_PX=1270
 readonly POINTER_PARK_Y_PX=1010
 
-CLOCK_TICKS_PER_S="$(getconf CLK_TCK)"
-readonly CLOCK_TICKS_PER_S
-
 TEMP_DIR=""
 XVFB_PID=""
 STARTED_PIDS=()
@@ -264,15 +261,11 @@ wait_for_window() {
     return 1
 }
 
-# utime + stime of all the process's threads, in clock ticks. The command name in field 2 may
-# hold spaces, so the fields are counted after its closing parenthesis.
-cpu_ticks() {
-    local stat
-    stat="$(<"/proc/$1/stat")"
-    stat="${stat##*) }"
-    local fields
-    read -ra fields <<<"$stat"
-    echo $((fields[11] + fields[12]))
+# Time on a CPU of all the process's threads, in nanoseconds, as the scheduler counts it: an
+# idle program runs for a few milliseconds a second, which the clock ticks of /proc/PID/stat
+# (10 ms each) cannot tell apart.
+cpu_ns() {
+    awk '{ total += $1 } END { printf "%d\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null
 }
 
 # Voluntary plus involuntary context switches of all threads: how often the process wakes.
@@ -355,15 +348,15 @@ measure_memory() {
 # WAKEUPS_PER_S. The X server's share is the drawing the program asks of it.
 sample_cpu() {
     local pid="$1"
-    local start_s="$EPOCHREALTIME" ticks0 xticks0 switches0
-    ticks0="$(cpu_ticks "$pid")" xticks0="$(cpu_ticks "$XVFB_PID")" switches0="$(context_switches "$pid")"
+    local start_s="$EPOCHREALTIME" ns0 xns0 switches0
+    ns0="$(cpu_ns "$pid")" xns0="$(cpu_ns "$XVFB_PID")" switches0="$(context_switches "$pid")"
     pause_s "$CPU_WINDOW_S"
-    local ticks1 xticks1 switches1 end_s="$EPOCHREALTIME"
-    ticks1="$(cpu_ticks "$pid")" xticks1="$(cpu_ticks "$XVFB_PID")" switches1="$(context_switches "$pid")"
+    local ns1 xns1 switches1 end_s="$EPOCHREALTIME"
+    ns1="$(cpu_ns "$pid")" xns1="$(cpu_ns "$XVFB_PID")" switches1="$(context_switches "$pid")"
     local wall_s
     wall_s="$(calc "$end_s - $start_s" 3)"
-    CPU_PERCENT="$(calc "($ticks1 - $ticks0) / $CLOCK_TICKS_PER_S / $wall_s * 100")"
-    XVFB_PERCENT="$(calc "($xticks1 - $xticks0) / $CLOCK_TICKS_PER_S / $wall_s * 100")"
+    CPU_PERCENT="$(calc "($ns1 - $ns0) / 10^9 / $wall_s * 100" 3)"
+    XVFB_PERCENT="$(calc "($xns1 - $xns0) / 10^9 / $wall_s * 100" 3)"
     WAKEUPS_PER_S="$(calc "($switches1 - $switches0) / $wall_s" 0)"
 }
 
@@ -478,7 +471,7 @@ print_table() {
     echo
     echo "The CPU row's minimal figure wakes the minimal program's Qt event loop at the banner's"
     echo "frame times and does nothing then; idle, it has its one window and no timer."
-    echo "CPU is utime+stime of all threads from /proc/PID/stat (${CLOCK_TICKS_PER_S} ticks/s). Start-up"
+    echo "CPU is the run time of all threads from /proc/PID/task/*/schedstat (ns). Start-up"
     echo "counts from fork to the X server's MapNotify for the first top-level window (Sonavista:"
     echo "the splash) and, painted, to the first DAMAGE event in it."
     echo
