@@ -12,7 +12,9 @@
 // entry_changed:0 is the usual tick while nobody types: the entries are as the last refresh
 // read them. entry_changed:1 has the width alternate between 144 and 145 before every tick,
 // so that the refresh recomputes and Results 4 and 5 repaint; the typing itself and the
-// entry's own repaint are left out of the timing.
+// entry's own repaint are left out of the timing. plan_open:1 has the room plan window on
+// show as well: a tick with nothing changed must not cost more for it, and a changed entry
+// redraws the plan once (plan_paints_per_tick).
 //
 // paints_per_tick counts the paint events that reach the banner, or the ten value labels.
 // The banner's stays below two thirds: a move scrolls the pixels already drawn, so the banner
@@ -31,6 +33,7 @@
 #include "ui/common/design_font.h"
 #include "ui/common/window_timer.h"
 #include "ui/measurement/measurement_window.h"
+#include "ui/plan/room_plan_window.h"
 #include "ui/results/results_window.h"
 #include "ui/results/value_label.h"
 #include "ui/startup/window_registry.h"
@@ -40,7 +43,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -151,6 +156,7 @@ BENCHMARK(BM_BannerTick)->Unit(benchmark::kMicrosecond);
 void BM_RefreshTick(benchmark::State& state)
 {
     const bool entryChanged = state.range(0) != 0;
+    const bool planOpen = state.range(1) != 0;
     WindowRegistry windows;
     ResultsWindow& form2 = ShowWorkedExampleA(windows);
     WindowTimer* refresh = form2.findChild<WindowTimer*>(QStringLiteral("Timer1"));
@@ -158,6 +164,14 @@ void BM_RefreshTick(benchmark::State& state)
     PaintCounter counter;
     for (ValueLabel* label : form2.findChildren<ValueLabel*>())
         counter.watch(label);
+    PaintCounter planCounter;
+    if (planOpen) {
+        windows.showRoomPlan();
+        RoomPlanWindow& plan = *windows.existingRoomPlanWindow();
+        WaitUntilExposed(plan);
+        PaintWhatTheTickInvalidated();
+        planCounter.watch(plan.findChild<QWidget*>(QStringLiteral("RoomPlanView")));
+    }
     const QString widths[] = {QStringLiteral("145"), QStringLiteral("144")};
     std::size_t typed = 0;
     for (auto _ : state) {
@@ -172,8 +186,15 @@ void BM_RefreshTick(benchmark::State& state)
     }
     state.counters["paints_per_tick"] =
         benchmark::Counter(static_cast<double>(counter.paints()), benchmark::Counter::kAvgIterations);
+    if (planOpen) {
+        state.counters["plan_paints_per_tick"] =
+            benchmark::Counter(static_cast<double>(planCounter.paints()), benchmark::Counter::kAvgIterations);
+    }
 }
-BENCHMARK(BM_RefreshTick)->ArgName("entry_changed")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshTick)
+    ->ArgNames({"entry_changed", "plan_open"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -183,6 +204,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    // The plan remembers whether it was open; the benchmark keeps that out of the user's settings.
+    const QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
     WindowTimer::setManualTime(true);
