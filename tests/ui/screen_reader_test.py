@@ -12,13 +12,12 @@ changes), the results window's title and the "Enter Only Numbers" alert. The ent
 filled and the buttons pressed through the bus as well.
 """
 
-import re
-import signal
 import subprocess
 import sys
-import time
 
 import pyatspi
+from atspi_client import (application, check, check_frame, children, descendants, press, pump, showing, shown_window,
+                          stop, value_labels, verdict, wait_for)
 from gi.repository import Atspi, GLib
 
 SPLASH_TITLE = "5.1 and Quad Sonavista Helper"
@@ -46,16 +45,6 @@ WORKED_RESULTS = {
 EDITED_RESULT_3 = {(3, "inches"): "71.6666666666667", (3, "feet"): "5.97222222222222"}
 QUIET_SECONDS = 1.0
 
-failures = []
-
-
-def check(condition, what, seen=None):
-    print(("ok    " if condition else "FAIL  ") + what + ("" if condition or seen is None else ": got %r" % (seen,)))
-    if not condition:
-        failures.append(what)
-    return condition
-
-
 # ------------------------------------------------------------------ the bus
 name_events = []  # the objects whose name a screen reader heard had changed, in order
 
@@ -71,92 +60,6 @@ def heard_name_change(event):
             accessible = accessible.parent
     except GLib.GError:
         pass
-
-
-def pump(seconds):
-    """Lets the bus deliver events for a while."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        if not context.iteration(False):
-            time.sleep(0.01)
-
-
-def wait_for(find, seconds):
-    """Polls find() while events come in; returns its first true answer, or None."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = find()
-        if found:
-            return found
-        pump(0.1)
-    return None
-
-
-def children(accessible):
-    try:
-        return [child for child in accessible if child is not None]
-    except GLib.GError:
-        return []
-
-
-def descendants(accessible):
-    for child in children(accessible):
-        yield child
-        yield from descendants(child)
-
-
-def showing(accessible):
-    try:
-        return accessible.getState().contains(pyatspi.STATE_SHOWING)
-    except GLib.GError:
-        return False
-
-
-def interfaces(accessible):
-    return set(pyatspi.utils.listInterfaces(accessible))
-
-
-def application(pid):
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app.get_process_id() == pid:
-                return app
-        except GLib.GError:
-            continue
-    return None
-
-
-def shown_window(app, name):
-    for window in children(app):
-        if window.name == name and showing(window):
-            return window
-    return None
-
-
-def check_frame(window, name):
-    """Screen readers announce the name of a frame and read it as the title on request."""
-    if not check(window is not None, "a window named %r comes up" % name):
-        return False
-    check(window.getRole() == pyatspi.ROLE_FRAME, "%r is a frame, whose title a screen reader reads" % name,
-          window.getRoleName())
-    return True
-
-
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
-
-
-def value_labels(results_window):
-    """The value labels by (Result, unit), told apart by what they say of themselves."""
-    labels = {}
-    for label in descendants(results_window):
-        match = re.fullmatch(r"Result (\d) in (inches|feet)", label.description or "")
-        if match and label.getRole() == pyatspi.ROLE_LABEL:
-            labels[(int(match.group(1)), match.group(2))] = label
-    return labels
 
 
 def times_heard(label):
@@ -303,15 +206,8 @@ def main():
             check_alert(app, *found)
         check(program.poll() is None, "the program is still running")
     finally:
-        if program.poll() is None:
-            program.send_signal(signal.SIGTERM)
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-                program.wait()
-    print("%d check(s) failed" % len(failures) if failures else "all checks passed")
-    return 1 if failures else 0
+        stop(program)
+    return verdict()
 
 
 if __name__ == "__main__":
