@@ -318,11 +318,14 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
 
 RoomPlanView::RoomPlanView(QWidget* parent) : QWidget(parent)
 {
+    // First: while a screen reader listens, the name set below already makes Qt build and keep
+    // the view's accessible interface, a bare filler without the plan's parts unless the factory
+    // is there to make it.
+    InstallRoomPlanAccessibility();
     setObjectName(QStringLiteral("RoomPlanView"));
     setAccessibleName(tr("Room plan"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::StrongFocus);  // reachable by Tab, so a screen reader can walk its parts
-    InstallRoomPlanAccessibility();
 }
 
 void RoomPlanView::setPlan(const RoomPlan& plan, const PlanWording& wording)

@@ -3,6 +3,7 @@
 
 #include "ui/plan/room_plan_window.h"
 
+#include "ui/common/accessible_role.h"
 #include "ui/plan/length_units_setting.h"
 #include "ui/plan/plan_wording.h"
 #include "ui/plan/room_plan_view.h"
@@ -39,6 +40,7 @@ bool SameResults(const ResultTexts& a, const ResultTexts& b)
 RoomPlanWindow::RoomPlanWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), view_(new RoomPlanView(this)), units_(new QComboBox(this)), notes_(new QLabel(this))
 {
+    PresentInRole<RoomPlanWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("RoomPlan"));
     setWindowTitle(tr("Room Plan"));
     setAttribute(Qt::WA_DeleteOnClose);
