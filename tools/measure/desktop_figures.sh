@@ -12,7 +12,8 @@
 #      the banner running; goals: within 1.3x of the minimal program waking when the banner
 #      would move and doing nothing else (the floor any event loop pays at the banner's rate
 #      on this machine), and the X server's share for drawing it no larger than the
-#      program's own. The minimal program idle is measured over the same span for reference.
+#      program's own. The minimal program idle is measured over the same span for reference,
+#      and Sonavista again with the room plan opened by Ctrl+L, for the record.
 #
 # Run on demand by a developer; not part of the test suite. Build the program first:
 #   cmake --workflow --preset default && tools/measure/desktop_figures.sh
@@ -69,6 +70,7 @@ readonly CPU_RATIO_TO_BANNER_FLOOR_MAX=1.3
 # --- Where Sonavista's controls are, in client pixels (no window manager: no frame) -------
 readonly MAIN_TITLE_REGEX='^Quorvalent Sonavista$'
 readonly RESULTS_TITLE_REGEX='^Result$'
+readonly PLAN_TITLE_REGEX='^Room Plan$'
 readonly MINIMAL_TITLE_REGEX='^Minimal Qt$'
 readonly ENTRY_CENTRE_X_PX=$(((232 + 337) / 2))
 readonly ENTRY_ROW_TOPS_PX=(336 368 400 432 464)
@@ -213,6 +215,8 @@ prepare_environment() {
     unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     export XDG_RUNTIME_DIR="$TEMP_DIR/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # The room plan remembers whether it was open: in the temp folder, not the user's settings.
+    export XDG_CONFIG_HOME="$TEMP_DIR/config"
 }
 
 # --- Small helpers -----------------------------------------------------------------------
@@ -377,6 +381,14 @@ configure_sonavista() {
     xdotool mousemove --sync "$POINTER_PARK_X_PX" "$POINTER_PARK_Y_PX"
 }
 
+# Ctrl+L in the results window, given the keyboard as a click would give it.
+open_room_plan() {
+    local results
+    results="$(wait_for_window "$RESULTS_TITLE_REGEX")"
+    xdotool windowfocus --sync "$results"
+    xdotool key ctrl+l
+}
+
 measure_cpu() {
     log "CPU: minimal program idle, ${CPU_WINDOW_S} s"
     start_program minimal "$TEMP_DIR/minimal_qt"
@@ -417,6 +429,14 @@ measure_cpu() {
     sample_cpu "$pid"
     BOTH_CPU="$CPU_PERCENT" BOTH_XVFB="$XVFB_PERCENT" BOTH_WAKEUPS="$WAKEUPS_PER_S"
     BOTH_HWM_KIB="$(status_kib "$pid" VmHWM)"
+
+    log "CPU: Sonavista, both windows and the room plan (Ctrl+L), ${CPU_WINDOW_S} s"
+    open_room_plan
+    wait_for_window "$PLAN_TITLE_REGEX" >/dev/null || die "Ctrl+L opened no room plan"
+    pause_s "$AFTER_CONFIGURE_SETTLE_S"
+    sample_cpu "$pid"
+    PLAN_CPU="$CPU_PERCENT" PLAN_XVFB="$XVFB_PERCENT"
+    PLAN_HWM_KIB="$(status_kib "$pid" VmHWM)"
     stop_program "$pid"
 }
 
@@ -456,14 +476,17 @@ print_table() {
     row "peak memory VmHWM after ${SETTLE_S} s (MiB)" "$(calc "$min_hwm $mib" 1)" "$(calc "$son_hwm $mib" 1)" \
         "$hwm_ratio" "<= ${MEMORY_RATIO_MAX}x" "$(verdict "$hwm_ratio" "$MEMORY_RATIO_MAX")"
     row "peak memory after the CPU run (MiB)" "" "$(calc "$BOTH_HWM_KIB $mib" 1)" "" "" ""
+    row "  the same, room plan open too (MiB)" "" "$(calc "$PLAN_HWM_KIB $mib" 1)" "" "" ""
     local cpu_ratio
     cpu_ratio="$(calc "$BOTH_CPU / $BANNER_FLOOR_CPU" 3)"
     row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$BANNER_FLOOR_CPU" "$BOTH_CPU" "$cpu_ratio" \
         "<= ${CPU_RATIO_TO_BANNER_FLOOR_MAX}x" "$(verdict "$cpu_ratio" "$CPU_RATIO_TO_BANNER_FLOOR_MAX")"
     row "  the same, main window only (% of a core)" "" "$MAIN_ONLY_CPU" "" "" ""
+    row "  the same, room plan open too (% of a core)" "" "$PLAN_CPU" "" "" ""
     row "  Xvfb meanwhile, both windows (% of a core)" "$BANNER_FLOOR_XVFB" "$BOTH_XVFB" "" \
         "<= prog." "$(verdict "$BOTH_XVFB" "$BOTH_CPU")"
     row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
+    row "  Xvfb meanwhile, room plan open too (%)" "" "$PLAN_XVFB" "" "" ""
     row "  wake-ups (context switches) per s, both" "$BANNER_FLOOR_WAKEUPS" "$BOTH_WAKEUPS" "" "" ""
     row "  wake-ups per s, main window only" "" "$MAIN_ONLY_WAKEUPS" "" "" ""
     row "minimal idle, one window: CPU (%)" "$MINIMAL_CPU" "" "" "" ""
