@@ -182,12 +182,18 @@ def open_plan(app, pid):
 
 
 def change_units(plan, pid):
-    """Alt+U goes to the units' list, and Down picks the next one, metres."""
+    """Alt+M, the metres button's mnemonic, chooses metres and centimetres."""
     focus_window(pid, PLAN_TITLE)
-    keys("alt+u", "Down")
-    units = next(a for a in descendants(plan) if a.getRole() == pyatspi.ROLE_COMBO_BOX)
-    changed = wait_for(lambda: units.clearCache() or units.name == "Metres and centimetres", 5)
-    check(changed, "Alt+U and Down choose metres and centimetres", units.name)
+    keys("alt+m")
+    metres = next((a for a in descendants(plan) if a.getRole() == pyatspi.ROLE_RADIO_BUTTON
+                   and a.name == "Metres and centimetres"), None)
+
+    def chosen():
+        metres.clearCache()
+        return metres.getState().contains(pyatspi.STATE_CHECKED)
+
+    check(metres is not None and wait_for(chosen, 5), "Alt+M chooses metres and centimetres, and the bus says so",
+          [(a.getRoleName(), a.name) for a in descendants(plan) if a.getRole() == pyatspi.ROLE_RADIO_BUTTON])
 
 
 def save_sheet(app, pid, folder):

@@ -10,8 +10,8 @@
 #include "window_test_fixture.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -109,13 +109,12 @@ void RoomPlanTest::keepsTheLastGoodPlanWithACalmNote()
 void RoomPlanTest::saysWhatDoesNotFitInTheUnitsChosen()
 {
     QVERIFY(openPlan(sonavista::testing::kExampleC) != nullptr);
-    auto* units = Child<QComboBox>(windows().existingRoomPlanWindow(), "Units");
-    units->setCurrentIndex(0);
+    Child<QRadioButton>(windows().existingRoomPlanWindow(), "FeetAndInches")->click();
     QVERIFY2(notes().contains(QStringLiteral("The rear speakers would stand 1 ft 11 1/2 in outside the side walls: "
                                              "the room is narrower than this rule expects.")),
              qPrintable(notes()));
     QVERIFY2(notes().contains(QStringLiteral("The seat and the rear speakers would stand 8 ft 11 in behind the back wall")), qPrintable(notes()));
-    units->setCurrentIndex(1);
+    Child<QRadioButton>(windows().existingRoomPlanWindow(), "Metric")->click();
     QVERIFY2(notes().contains(QStringLiteral("The rear speakers would stand 59.7 cm outside the side walls")),
              qPrintable(notes()));
     QVERIFY2(notes().contains(QStringLiteral("The seat and the rear speakers would stand 2 m 71.9 cm behind the back wall")),
@@ -125,7 +124,7 @@ void RoomPlanTest::saysWhatDoesNotFitInTheUnitsChosen()
 void RoomPlanTest::aScreenReaderHearsEveryPartOfIt()
 {
     QVERIFY(openPlan(sonavista::testing::kExampleA) != nullptr);
-    Child<QComboBox>(windows().existingRoomPlanWindow(), "Units")->setCurrentIndex(0);
+    Child<QRadioButton>(windows().existingRoomPlanWindow(), "FeetAndInches")->click();
     QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(view());
     QVERIFY(canvas != nullptr);
     QCOMPARE(canvas->role(), QAccessible::Canvas);

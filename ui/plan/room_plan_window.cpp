@@ -8,13 +8,17 @@
 #include "ui/plan/plan_wording.h"
 #include "ui/plan/room_plan_view.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QRadioButton>
 #include <QSettings>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace sonavista::ui {
 
@@ -38,20 +42,33 @@ bool SameResults(const ResultTexts& a, const ResultTexts& b)
 }  // namespace
 
 RoomPlanWindow::RoomPlanWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), view_(new RoomPlanView(this)), units_(new QComboBox(this)), notes_(new QLabel(this))
+    : QWidget(parent, Qt::Window), units_(new QButtonGroup(this)), view_(new RoomPlanView(this)), notes_(new QLabel(this))
 {
     PresentInRole<RoomPlanWindow, QAccessible::Window>();
     setObjectName(QStringLiteral("RoomPlan"));
     setWindowTitle(tr("Room Plan"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    units_->setObjectName(QStringLiteral("Units"));
-    units_->addItem(tr("Feet and inches"), QVariant::fromValue(static_cast<int>(LengthUnits::FeetAndInches)));
-    units_->addItem(tr("Metres and centimetres"), QVariant::fromValue(static_cast<int>(LengthUnits::Metric)));
-    units_->setCurrentIndex(PlanLengthUnits() == LengthUnits::Metric ? 1 : 0);
-    auto* unitsCaption = new QLabel(tr("&Units:"), this);
-    unitsCaption->setBuddy(units_);
-    connect(units_, &QComboBox::currentIndexChanged, this, &RoomPlanWindow::unitsChosen);
+    // Two radio buttons rather than a list: a screen reader says which is chosen, and says it
+    // again when the arrow keys choose the other, where Qt's combo box tells it neither.
+    auto* unitsBox = new QGroupBox(tr("Units"), this);
+    unitsBox->setObjectName(QStringLiteral("Units"));
+    unitsBox->setFlat(true);
+    auto* unitsRow = new QHBoxLayout(unitsBox);
+    for (const auto& [name, caption, units] :
+         {std::tuple{"FeetAndInches", tr("&Feet and inches"), LengthUnits::FeetAndInches},
+          std::tuple{"Metric", tr("&Metres and centimetres"), LengthUnits::Metric}}) {
+        auto* choice = new QRadioButton(caption, unitsBox);
+        choice->setObjectName(QString::fromLatin1(name));
+        choice->setChecked(units == PlanLengthUnits());
+        units_->addButton(choice, static_cast<int>(units));
+        unitsRow->addWidget(choice);
+    }
+    unitsRow->addStretch();
+    connect(units_, &QButtonGroup::idToggled, this, [this](int /*id*/, bool checked) {
+        if (checked)
+            unitsChosen();
+    });
 
     notes_->setObjectName(QStringLiteral("PlanNotes"));
     notes_->setWordWrap(true);
@@ -65,15 +82,17 @@ RoomPlanWindow::RoomPlanWindow(QWidget* parent)
     legend->setObjectName(QStringLiteral("PlanLegend"));
     legend->setWordWrap(true);
 
-    auto* unitsRow = new QHBoxLayout;
-    unitsRow->addWidget(unitsCaption);
-    unitsRow->addWidget(units_);
-    unitsRow->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(unitsRow);
+    layout->addWidget(unitsBox);
     layout->addWidget(view_, 1);
     layout->addWidget(notes_);
     layout->addWidget(legend);
+
+    // Tab goes as the eye does, top to bottom; the window opens on the plan, whose description
+    // a screen reader says first.
+    QWidget::setTabOrder(units_->buttons().constLast(), view_);
+    QWidget::setTabOrder(view_, notes_);
+    view_->setFocus();
 
     resize(Settings().value(kSizeKey, kFirstSize).toSize().expandedTo(minimumSizeHint()));
 }
@@ -128,7 +147,7 @@ void RoomPlanWindow::showResults(const EntryTexts& entries, const ResultTexts& s
 
 void RoomPlanWindow::unitsChosen()
 {
-    RememberPlanLengthUnits(static_cast<LengthUnits>(units_->currentData().toInt()));
+    RememberPlanLengthUnits(static_cast<LengthUnits>(units_->checkedId()));
     redraw();
 }
 
@@ -136,7 +155,7 @@ void RoomPlanWindow::redraw()
 {
     if (!plan_)
         return;
-    const auto units = static_cast<LengthUnits>(units_->currentData().toInt());
+    const auto units = static_cast<LengthUnits>(units_->checkedId());
     const PlanWording wording(units, QLocale().decimalPoint().front());
     view_->setPlan(*plan_, wording);
     QStringList sentences;

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class QComboBox;
+class QButtonGroup;
 class QLabel;
 class QSettings;
 
@@ -47,8 +47,8 @@ private:
     void unitsChosen();
     void redraw();
 
+    QButtonGroup* units_;
     RoomPlanView* view_;
-    QComboBox* units_;
     QLabel* notes_;
     std::optional<EntryTexts> lastEntries_;
     std::optional<ResultTexts> lastShown_;
