@@ -116,4 +116,13 @@ QString PlanWording::misfit(const PlanMisfit& misfit) const
     }
 }
 
+QString PlanWording::legend()
+{
+    return QCoreApplication::translate(
+        "RoomPlanWindow",
+        "Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers' places where a side "
+        "wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the "
+        "subwoofer; the subwoofer may stand anywhere in the room.");
+}
+
 }  // namespace sonavista::ui

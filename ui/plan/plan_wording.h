@@ -25,6 +25,8 @@ public:
     QString room(const RoomPlan& plan) const;
     // One plain sentence for what does not fit.
     QString misfit(const PlanMisfit& misfit) const;
+    // What the plan's marks mean.
+    static QString legend();
 
 private:
     LengthUnits units_;

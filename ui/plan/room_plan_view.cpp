@@ -6,6 +6,7 @@
 #include "ui/plan/room_plan_accessible.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace sonavista::ui {
 
@@ -20,11 +23,17 @@ namespace {
 
 constexpr double kInchesPerFoot = 12;
 constexpr double kInchesPerMetre = 1000 / 25.4;
-constexpr qreal kMarkerSize = 12;   // a speaker's square, in the device's units at 96 dpi
-constexpr qreal kSeatSize = 16;
+// A speaker's square and the seat's circle, in the device's units at 96 dpi: drawn to the
+// room's scale as a speaker and a seat are wide, within these bounds, so that they stay
+// visible in a large room and do not crowd each other in a small drawing.
+constexpr double kSpeakerWidthInches = 10;
+constexpr double kSeatWidthInches = 18;
+constexpr qreal kLargestMarker = 12;
+constexpr qreal kSmallestMarker = 5;
+constexpr qreal kLargestSeat = 14;
+constexpr qreal kSmallestSeat = 6;
 constexpr qreal kGap = 16;          // between the two views, and around them
-constexpr qreal kLabelRoom = 26;    // above each view: its title; below: the scale bar
-constexpr qreal kTopViewShare = 0.6;
+constexpr qreal kTopViewShare = 0.52;
 constexpr qreal kSideLabelRoom = 120;
 
 const QColor kMisfitColour(214, 39, 40);
@@ -63,6 +72,18 @@ private:
     QPointF origin_;
 };
 
+struct MarkerSizes {
+    qreal speaker;
+    qreal seat;
+
+    explicit MarkerSizes(const Scale& scale)
+        : speaker(std::clamp(scale.length(kSpeakerWidthInches), kSmallestMarker, kLargestMarker)),
+          seat(std::clamp(scale.length(kSeatWidthInches), kSmallestSeat, kLargestSeat))
+    {
+    }
+    qreal of(PlanPlace place) const { return place == PlanPlace::Seat ? seat : speaker; }
+};
+
 bool Misfits(const RoomPlan& plan, PlanGroup group)
 {
     return std::any_of(plan.misfits.begin(), plan.misfits.end(),
@@ -96,6 +117,15 @@ QString ShortName(PlanPlace place)
     return {};
 }
 
+// The names to write beside a marker, the shorter ones for a crowded drawing: the places for
+// an opening are then known by their outline and number.
+QStringList ShortNames(PlanPlace place)
+{
+    if (place == PlanPlace::RearLeftAtOpening || place == PlanPlace::RearRightAtOpening)
+        return {ShortName(place), QStringLiteral("2")};
+    return {ShortName(place)};
+}
+
 // A round length for the scale bar near `inches`: 1, 2 or 5 of a power of ten of feet or metres.
 double ScaleBarInches(double inches, LengthUnits units)
 {
@@ -110,22 +140,105 @@ double ScaleBarInches(double inches, LengthUnits units)
     return nice * unit;
 }
 
-void DrawDimension(QPainter& painter, QPointF from, QPointF to, const QString& label, const QPen& pen)
+void DrawDimensionLine(QPainter& painter, QPointF from, QPointF to, const QPen& pen)
 {
     painter.setPen(pen);
     painter.drawLine(from, to);
-    const QLineF line(from, to);
-    QLineF tick = line.normalVector();
+    QLineF tick = QLineF(from, to).normalVector();
     tick.setLength(5);
     for (const QPointF end : {from, to}) {
         const QPointF offset = tick.p2() - tick.p1();
         painter.drawLine(end - offset, end + offset);
     }
-    const QPointF middle = (from + to) / 2;
+}
+
+// Where a text can stand: a box and how the text sits in it.
+struct LabelSpot {
+    QRectF box;
+    int alignment;
+};
+
+// The places for a dimension line's label, best first: at its middle, beside an upright line
+// and above a level one, then across from there, then towards its ends.
+std::vector<LabelSpot> DimensionLabelSpots(QPointF from, QPointF to, qreal lineHeight)
+{
+    const QLineF line(from, to);
     const bool upright = std::fabs(line.dx()) < std::fabs(line.dy());
-    const QRectF box = upright ? QRectF(middle.x() + 6, middle.y() - 8, 400, 16)
-                               : QRectF(middle.x() - 200, middle.y() - 18, 400, 16);
-    painter.drawText(box, (upright ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignHCenter | Qt::AlignBottom), label);
+    std::vector<LabelSpot> spots;
+    for (const qreal along : {0.5, 0.3, 0.7}) {
+        const QPointF at = line.pointAt(along);
+        if (upright) {
+            spots.push_back({QRectF(at.x() + 6, at.y() - lineHeight / 2, 400, lineHeight), Qt::AlignLeft | Qt::AlignVCenter});
+            spots.push_back({QRectF(at.x() - 406, at.y() - lineHeight / 2, 400, lineHeight), Qt::AlignRight | Qt::AlignVCenter});
+        } else {
+            spots.push_back({QRectF(at.x() - 200, at.y() - lineHeight - 2, 400, lineHeight), Qt::AlignHCenter | Qt::AlignBottom});
+            spots.push_back({QRectF(at.x() - 200, at.y() + 2, 400, lineHeight), Qt::AlignHCenter | Qt::AlignTop});
+        }
+    }
+    return spots;
+}
+
+// Writes short texts where they cover nothing written or drawn before them: in a small drawing
+// the names and the dimensions' labels would otherwise sit on each other. A text with no free
+// place is written shorter, or where it covers least.
+class LabelPlacer {
+public:
+    explicit LabelPlacer(QPainter& painter) : painter_(painter) {}
+
+    void occupy(const QRectF& area) { taken_.push_back(area); }
+
+    // The first text that has a free spot is written there; failing that the last, shortest
+    // one where it covers least.
+    void write(const QStringList& texts, const std::vector<LabelSpot>& spots)
+    {
+        for (const QString& text : texts) {
+            for (const LabelSpot& spot : spots) {
+                if (coveredBy(textArea(text, spot)) == 0) {
+                    draw(text, spot);
+                    return;
+                }
+            }
+        }
+        if (texts.isEmpty() || spots.empty())
+            return;
+        const QString& text = texts.back();
+        const auto covered = [&](const LabelSpot& spot) { return coveredBy(textArea(text, spot)); };
+        draw(text, *std::min_element(spots.begin(), spots.end(), [&](const LabelSpot& a, const LabelSpot& b) {
+            return covered(a) < covered(b);
+        }));
+    }
+
+private:
+    void draw(const QString& text, const LabelSpot& spot)
+    {
+        painter_.drawText(spot.box, spot.alignment, text);
+        occupy(textArea(text, spot));
+    }
+
+    QRectF textArea(const QString& text, const LabelSpot& spot) const
+    {
+        return painter_.boundingRect(spot.box, spot.alignment, text);
+    }
+
+    qreal coveredBy(const QRectF& area) const
+    {
+        qreal covered = 0;
+        for (const QRectF& taken : taken_) {
+            const QRectF overlap = taken.intersected(area);
+            covered += overlap.width() * overlap.height();
+        }
+        return covered;
+    }
+
+    QPainter& painter_;
+    std::vector<QRectF> taken_;
+};
+
+void DrawDimension(QPainter& painter, QPointF from, QPointF to, const QString& label, const QPen& pen)
+{
+    DrawDimensionLine(painter, from, to, pen);
+    const LabelSpot spot = DimensionLabelSpots(from, to, painter.fontMetrics().height()).front();
+    painter.drawText(spot.box, spot.alignment, label);
 }
 
 void DrawScaleBar(QPainter& painter, const Scale& scale, const QRectF& area, LengthUnits units,
@@ -142,36 +255,41 @@ void DrawScaleBar(QPainter& painter, const Scale& scale, const QRectF& area, Len
                      wording.length(inches));
 }
 
-void DrawMarker(QPainter& painter, QPointF centre, PlanPlace place, bool misfit, const QPalette& palette)
+void DrawMarker(QPainter& painter, QPointF centre, PlanPlace place, bool misfit, const MarkerSizes& sizes,
+                const QPalette& palette)
 {
     const bool outlined = place == PlanPlace::RearLeftAtOpening || place == PlanPlace::RearRightAtOpening;
     const QColor colour = misfit ? kMisfitColour : palette.color(QPalette::Highlight);
-    painter.setPen(QPen(colour, 2));
+    const qreal size = sizes.of(place);
+    painter.setPen(QPen(colour, std::min<qreal>(2, size / 5)));
     painter.setBrush(outlined ? Qt::NoBrush : QBrush(colour));
-    if (place == PlanPlace::Seat) {
-        painter.drawEllipse(centre, kSeatSize / 2, kSeatSize / 2);
-    } else {
-        painter.drawRect(QRectF(centre.x() - kMarkerSize / 2, centre.y() - kMarkerSize / 2, kMarkerSize, kMarkerSize));
-    }
+    if (place == PlanPlace::Seat)
+        painter.drawEllipse(centre, size / 2, size / 2);
+    else
+        painter.drawRect(QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size));
     if (misfit) {  // a cross through what does not fit, seen without colour too
-        const qreal r = kMarkerSize;
+        const qreal r = size;
         painter.drawLine(centre + QPointF(-r, -r), centre + QPointF(r, r));
         painter.drawLine(centre + QPointF(-r, r), centre + QPointF(r, -r));
     }
     painter.setBrush(Qt::NoBrush);
 }
 
-// The short name beside a marker; the places for an opening and the seat, which stand on one
-// line with the rear speakers, have theirs above it.
-void DrawMarkerName(QPainter& painter, QPointF centre, PlanPlace place, const QPalette& palette)
+// The places for a marker's short name: below it, above, right and left; above first for the
+// places for an opening, which stand on one line with the rear speakers and the seat.
+std::vector<LabelSpot> MarkerNameSpots(QPointF centre, PlanPlace place, const MarkerSizes& sizes, qreal lineHeight)
 {
-    const bool above = place == PlanPlace::RearLeftAtOpening || place == PlanPlace::RearRightAtOpening ||
-                       place == PlanPlace::Seat;
-    painter.setPen(palette.color(QPalette::Text));
-    const qreal offset = (place == PlanPlace::Seat ? kSeatSize : kMarkerSize) / 2 + 1;
-    const QRectF box = above ? QRectF(centre.x() - 60, centre.y() - offset - 16, 120, 16)
-                             : QRectF(centre.x() - 60, centre.y() + offset, 120, 16);
-    painter.drawText(box, Qt::AlignHCenter | (above ? Qt::AlignBottom : Qt::AlignTop), ShortName(place));
+    const qreal offset = sizes.of(place) / 2 + 1;
+    const LabelSpot below{QRectF(centre.x() - 60, centre.y() + offset, 120, lineHeight), Qt::AlignHCenter | Qt::AlignTop};
+    const LabelSpot above{QRectF(centre.x() - 60, centre.y() - offset - lineHeight, 120, lineHeight),
+                          Qt::AlignHCenter | Qt::AlignBottom};
+    const LabelSpot right{QRectF(centre.x() + offset + 1, centre.y() - lineHeight / 2, 120, lineHeight),
+                          Qt::AlignLeft | Qt::AlignVCenter};
+    const LabelSpot left{QRectF(centre.x() - offset - 121, centre.y() - lineHeight / 2, 120, lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter};
+    if (place == PlanPlace::RearLeftAtOpening || place == PlanPlace::RearRightAtOpening)
+        return {above, below, right, left};
+    return {below, above, right, left};
 }
 
 struct ViewAreas {
@@ -191,8 +309,15 @@ ViewAreas SplitArea(const QRectF& area)
             QRectF(area.left(), area.top() + topHeight + kGap, area.width(), area.height() - topHeight - kGap)};
 }
 
+// Above each view a line for its title, below it the scale bar with its label.
+qreal TitleRoom(qreal lineHeight) { return lineHeight + 4; }
+qreal ScaleBarRoom(qreal lineHeight) { return lineHeight + 10; }
+
 // Inside the view's area: its title above, its scale bar below.
-QRectF DrawingArea(const QRectF& view) { return view.adjusted(0, kLabelRoom, 0, -kLabelRoom); }
+QRectF DrawingArea(const QRectF& view, qreal lineHeight)
+{
+    return view.adjusted(0, TitleRoom(lineHeight), 0, -ScaleBarRoom(lineHeight));
+}
 
 Bounds TopViewWorld(const RoomPlan& plan)
 {
@@ -208,51 +333,146 @@ void DrawViewFrame(QPainter& painter, const QRectF& view, const QString& title, 
                    const PlanWording& wording, const QColor& ink)
 {
     painter.setPen(ink);
-    painter.drawText(QRectF(view.left(), view.top(), view.width(), kLabelRoom - 6), Qt::AlignLeft | Qt::AlignVCenter,
+    const qreal lineHeight = painter.fontMetrics().height();
+    painter.drawText(QRectF(view.left(), view.top(), view.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      title);
-    DrawScaleBar(painter, scale, QRectF(view.left(), view.bottom() - kLabelRoom, view.width(), kLabelRoom),
+    const qreal scaleBarRoom = ScaleBarRoom(lineHeight);
+    DrawScaleBar(painter, scale, QRectF(view.left(), view.bottom() - scaleBarRoom, view.width(), scaleBarRoom),
                  wording.units(), wording, QPen(ink, 1.5));
+}
+
+// A dimension line of the top view: the result it shows and its length, between two points
+// of the floor.
+struct Dimension {
+    QString name;
+    QString value;
+    FloorPoint from;
+    FloorPoint to;
+};
+
+std::array<Dimension, 4> TopViewDimensions(const RoomPlan& plan, const PlanWording& wording, double offsetInches)
+{
+    const FloorPoint seat = plan.thing(PlanPlace::Seat).at;
+    const FloorPoint rearLeft = plan.thing(PlanPlace::RearLeft).at;
+    const FloorPoint rearRightAtOpening = plan.thing(PlanPlace::RearRightAtOpening).at;
+    const FloorPoint frontLeft = plan.thing(PlanPlace::FrontLeft).at;
+    return {{
+        {QStringLiteral("R1"), wording.length(rearLeft.x), {0, seat.z - offsetInches},
+         {rearLeft.x, seat.z - offsetInches}},
+        {QStringLiteral("R2"), wording.length(plan.widthInches - rearRightAtOpening.x),
+         {rearRightAtOpening.x, seat.z + offsetInches}, {plan.widthInches, seat.z + offsetInches}},
+        {QStringLiteral("R4"), wording.length(plan.depthInches - seat.z), seat, {seat.x, plan.depthInches}},
+        {QStringLiteral("R5"), wording.length(std::hypot(frontLeft.x - seat.x, frontLeft.z - seat.z)), seat,
+         frontLeft},
+    }};
+}
+
+QString KeyLine(const Dimension& dimension) { return dimension.name + QStringLiteral("  ") + dimension.value; }
+
+// The top view's parts: the room to scale and, where the view is wide enough, a key beside
+// it with the dimensions' lengths, so that the lines carry only their names and a small
+// drawing does not crowd. Without the key the lines carry their lengths too.
+struct TopViewLayout {
+    Scale scale;
+    QRectF key;  // empty where the lines carry their lengths
+};
+
+TopViewLayout LayOutTopView(const QRectF& view, const RoomPlan& plan, const PlanWording& wording,
+                            const QFontMetricsF& metrics)
+{
+    // A key that costs the drawing this much of its scale is worth it.
+    constexpr double kKeyScaleShare = 0.85;
+    // A line above the drawing for the front wall's name and one below for the names under
+    // the markers nearest the back.
+    const QRectF area = DrawingArea(view, metrics.height()).adjusted(0, metrics.height(), 0, -metrics.height());
+    const Bounds world = TopViewWorld(plan);
+    const Scale whole(world, area);
+    qreal keyWidth = 0;
+    for (const Dimension& dimension : TopViewDimensions(plan, wording, 0))
+        keyWidth = std::max(keyWidth, metrics.horizontalAdvance(KeyLine(dimension)));
+    keyWidth += kGap;
+    const Scale beside(world, area.adjusted(0, 0, -keyWidth, 0));
+    if (area.width() <= keyWidth || beside.factor() < whole.factor() * kKeyScaleShare)
+        return {whole, {}};
+    // The key stands just right of the drawing, which keeps to the left of what is left.
+    const qreal drawingRight = beside.at(world.right, 0).x() + beside.length(world.width() * 0.06);
+    const qreal keyHeight = metrics.height() * 4;
+    return {beside, QRectF(drawingRight + kGap, area.center().y() - keyHeight / 2, keyWidth - kGap, keyHeight)};
 }
 
 void DrawTopView(QPainter& painter, const QRectF& view, const RoomPlan& plan, const PlanWording& wording,
                  const QPalette& palette)
 {
     const QColor ink = palette.color(QPalette::Text);
-    const QRectF area = DrawingArea(view);
-    const Scale scale(TopViewWorld(plan), area);
+    const TopViewLayout layout = LayOutTopView(view, plan, wording, QFontMetricsF(painter.font()));
+    const Scale& scale = layout.scale;
+    const MarkerSizes sizes(scale);
     DrawViewFrame(painter, view, QCoreApplication::translate("RoomPlan", "From above"), scale, wording, ink);
 
     // The walls; the front wall thicker, and named.
     const QRectF room(scale.at(0, 0), scale.at(plan.widthInches, plan.depthInches));
+    const qreal lineHeight = painter.fontMetrics().height();
     painter.setPen(QPen(ink, 1.5));
     painter.drawRect(room.normalized());
     painter.setPen(QPen(ink, 4));
     painter.drawLine(scale.at(0, 0), scale.at(plan.widthInches, 0));
     painter.setPen(ink);
-    painter.drawText(QRectF(room.left(), room.top() - 18, room.width(), 16), Qt::AlignHCenter | Qt::AlignBottom,
-                     QCoreApplication::translate("RoomPlan", "Front"));
+    const QString front = QCoreApplication::translate("RoomPlan", "Front");
+    const LabelSpot frontSpot{QRectF(room.left(), room.top() - lineHeight - 2, room.width(), lineHeight),
+                              Qt::AlignHCenter | Qt::AlignBottom};
+    painter.drawText(frontSpot.box, frontSpot.alignment, front);
 
-    // The dimension lines carry the results they show.
+    // The dimension lines carry the results they show, just clear of the markers; the
+    // markers, their names and then the lines' labels are placed so as not to cover each other.
     const QPen dimension(palette.color(QPalette::Mid).darker(130), 1, Qt::DashLine);
-    const FloorPoint seat = plan.thing(PlanPlace::Seat).at;
-    const FloorPoint rearLeft = plan.thing(PlanPlace::RearLeft).at;
-    const FloorPoint rearRightAtOpening = plan.thing(PlanPlace::RearRightAtOpening).at;
-    const FloorPoint frontLeft = plan.thing(PlanPlace::FrontLeft).at;
-    const qreal below = 22 / scale.factor();
-    DrawDimension(painter, scale.at(0, seat.z - below), scale.at(rearLeft.x, seat.z - below),
-                  QStringLiteral("R1 ") + wording.length(rearLeft.x), dimension);
-    DrawDimension(painter, scale.at(rearRightAtOpening.x, seat.z + below), scale.at(plan.widthInches, seat.z + below),
-                  QStringLiteral("R2 ") + wording.length(plan.widthInches - rearRightAtOpening.x), dimension);
-    DrawDimension(painter, scale.at(seat.x, seat.z), scale.at(seat.x, plan.depthInches),
-                  QStringLiteral("R4 ") + wording.length(plan.depthInches - seat.z), dimension);
-    DrawDimension(painter, scale.at(seat.x, seat.z), scale.at(frontLeft.x, frontLeft.z),
-                  QStringLiteral("R5 ") + wording.length(std::hypot(frontLeft.x - seat.x, frontLeft.z - seat.z)),
-                  dimension);
+    const bool keyed = !layout.key.isEmpty();
+    const double offsetInches = (sizes.seat / 2 + lineHeight * 0.75) / scale.factor();
+    const std::array<Dimension, 4> dimensions = TopViewDimensions(plan, wording, offsetInches);
+    for (const Dimension& line : dimensions)
+        DrawDimensionLine(painter, scale.at(line.from.x, line.from.z), scale.at(line.to.x, line.to.z), dimension);
 
+    LabelPlacer labels(painter);
+    labels.occupy(painter.boundingRect(frontSpot.box, frontSpot.alignment, front));
     for (const PlacedThing& thing : plan.things) {
         const QPointF centre = scale.at(thing.at.x, thing.at.z);
-        DrawMarker(painter, centre, thing.place, Misfits(plan, GroupOf(thing.place)), palette);
-        DrawMarkerName(painter, centre, thing.place, palette);
+        DrawMarker(painter, centre, thing.place, Misfits(plan, GroupOf(thing.place)), sizes, palette);
+        const qreal size = sizes.of(thing.place);
+        labels.occupy(QRectF(centre.x() - size / 2, centre.y() - size / 2, size, size));
+    }
+    painter.setPen(ink);
+    for (const PlacedThing& thing : plan.things)
+        labels.write(ShortNames(thing.place), MarkerNameSpots(scale.at(thing.at.x, thing.at.z), thing.place, sizes, lineHeight));
+    painter.setPen(dimension.color());
+    for (const Dimension& line : dimensions) {
+        labels.write({keyed ? line.name : KeyLine(line)},
+                     DimensionLabelSpots(scale.at(line.from.x, line.from.z), scale.at(line.to.x, line.to.z), lineHeight));
+    }
+    if (keyed) {
+        painter.setPen(ink);
+        QStringList lines;
+        for (const Dimension& line : dimensions)
+            lines << KeyLine(line);
+        painter.drawText(layout.key, Qt::AlignLeft | Qt::AlignVCenter, lines.join(u'\n'));
+    }
+}
+
+// Texts written at heights in a column, each as near its height as the ones before it leave
+// room for: pushed down, never onto each other.
+struct HeightLabel {
+    qreal y;
+    QString text;
+};
+
+void DrawHeightLabels(QPainter& painter, qreal left, std::vector<HeightLabel> labels)
+{
+    std::sort(labels.begin(), labels.end(), [](const HeightLabel& a, const HeightLabel& b) { return a.y < b.y; });
+    const qreal lineHeight = painter.fontMetrics().height();
+    qreal nextFree = -std::numeric_limits<qreal>::infinity();
+    for (const HeightLabel& label : labels) {
+        const qreal top = std::max(label.y - lineHeight / 2, nextFree);
+        painter.drawText(QRectF(left, top, kSideLabelRoom * 2, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         label.text);
+        nextFree = top + lineHeight;
     }
 }
 
@@ -260,8 +480,8 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
                   const QPalette& palette)
 {
     const QColor ink = palette.color(QPalette::Text);
-    // Room on the right for the listener's heights, written beside the seat.
-    const QRectF area = DrawingArea(view).adjusted(0, 0, -kSideLabelRoom, 0);
+    // Room on the right for the heights, written level with what they measure.
+    const QRectF area = DrawingArea(view, painter.fontMetrics().height()).adjusted(0, 0, -kSideLabelRoom, 0);
     // Across the page the depth, front wall on the left; up the page the height.
     Bounds world{0, -plan.ceilingInches, plan.depthInches, 0};
     const auto height = [](double inches) { return -inches; };
@@ -270,48 +490,65 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
     world.include(plan.thing(PlanPlace::Seat).at.z, height(plan.standingInches));
     world.include(plan.thing(PlanPlace::Seat).at.z, height(0));
     const Scale scale(world, area);
+    const MarkerSizes sizes(scale);
+    const qreal lineHeight = painter.fontMetrics().height();
     DrawViewFrame(painter, view, QCoreApplication::translate("RoomPlan", "From the side"), scale, wording, ink);
 
     painter.setPen(QPen(ink, 1.5));
     painter.drawRect(QRectF(scale.at(0, 0), scale.at(plan.depthInches, height(plan.ceilingInches))).normalized());
     painter.setPen(QPen(ink, 4));
     painter.drawLine(scale.at(0, 0), scale.at(0, height(plan.ceilingInches)));
-    painter.setPen(ink);
-    painter.drawText(QRectF(scale.at(0, height(plan.ceilingInches)) - QPointF(0, 34), QSizeF(240, 16)),
-                     Qt::AlignLeft | Qt::AlignBottom,
-                     QCoreApplication::translate("RoomPlan", "Ceiling %1").arg(wording.length(plan.ceilingInches)));
 
-    // The speakers' height across the room, and the listener at the seat.
+    // The speakers' height, measured up from the floor between the front speakers and the
+    // seat, where nothing else stands; the listener at the seat, marked at both heights.
     const QPen dimension(palette.color(QPalette::Mid).darker(130), 1, Qt::DashLine);
     const double seatZ = plan.thing(PlanPlace::Seat).at.z;
     const double speakerHeight = plan.speakerHeightInches;
     const double frontZ = plan.thing(PlanPlace::FrontLeft).at.z;
-    DrawDimension(painter, scale.at(std::min(0.0, frontZ), 0),
-                  scale.at(std::min(0.0, frontZ), height(speakerHeight)),
-                  QStringLiteral("R3 ") + wording.length(speakerHeight), dimension);
-    const QPen listener(palette.color(QPalette::Highlight), 3);
-    painter.setPen(listener);
+    const double measuredAtZ = (frontZ + seatZ) / 2;
+    DrawDimension(painter, scale.at(measuredAtZ, 0), scale.at(measuredAtZ, height(speakerHeight)),
+                  QStringLiteral("R3"), dimension);
+    painter.setPen(QPen(palette.color(QPalette::Highlight), 3));
     painter.drawLine(scale.at(seatZ, 0), scale.at(seatZ, height(plan.standingInches)));
+    painter.setPen(ink);
+    for (const double inches : {plan.sittingInches, plan.standingInches}) {
+        const QPointF at = scale.at(seatZ, height(inches));
+        painter.drawLine(at - QPointF(6, 0), at + QPointF(6, 0));
+    }
+
     // Seen from the side, the left and right speakers of a pair stand one behind the other.
     const bool heightMisfits = Misfits(plan, PlanGroup::SpeakerHeight);
+    qreal widestNameOverhang = sizes.speaker;  // a misfit's cross reaches this far out
     for (const auto& [place, name] :
          {std::pair{PlanPlace::FrontLeft, QCoreApplication::translate("RoomPlan", "Front")},
           std::pair{PlanPlace::RearLeft, QCoreApplication::translate("RoomPlan", "Rear")}}) {
+        widestNameOverhang = std::max(widestNameOverhang, painter.fontMetrics().horizontalAdvance(name) / 2.0);
         const QPointF centre = scale.at(plan.thing(place).at.z, height(speakerHeight));
-        DrawMarker(painter, centre, place, heightMisfits || Misfits(plan, GroupOf(place)), palette);
+        DrawMarker(painter, centre, place, heightMisfits || Misfits(plan, GroupOf(place)), sizes, palette);
         painter.setPen(ink);
-        painter.drawText(QRectF(centre.x() - 60, centre.y() - kMarkerSize / 2 - 17, 120, 16),
+        painter.drawText(QRectF(centre.x() - 60, centre.y() - sizes.speaker / 2 - lineHeight - 1, 120, lineHeight),
                          Qt::AlignHCenter | Qt::AlignBottom, name);
     }
-    painter.setPen(ink);
-    for (const auto& [inches, text] :
-         {std::pair{plan.sittingInches, QCoreApplication::translate("RoomPlan", "Sitting %1")},
-          std::pair{plan.standingInches, QCoreApplication::translate("RoomPlan", "Standing %1")}}) {
-        const QPointF at = scale.at(seatZ, height(inches));
-        painter.drawLine(at - QPointF(6, 0), at + QPointF(6, 0));
-        painter.drawText(QRectF(at + QPointF(8, -8), QSizeF(220, 16)), Qt::AlignLeft | Qt::AlignVCenter,
-                         text.arg(wording.length(inches)));
+
+    // The heights beside the room, level with what they measure, joined to it by a dotted line.
+    const qreal labelsLeft = scale.at(world.right, 0).x() + widestNameOverhang + kGap / 2;
+    painter.setPen(QPen(palette.color(QPalette::Mid), 1, Qt::DotLine));
+    for (const auto& [z, inches] : {std::pair{seatZ, plan.sittingInches}, std::pair{seatZ, plan.standingInches},
+                                    std::pair{plan.thing(PlanPlace::RearLeft).at.z, speakerHeight}}) {
+        const QPointF from = scale.at(z, height(inches));
+        painter.drawLine(from + QPointF(8, 0), QPointF(labelsLeft - 4, from.y()));
     }
+    painter.setPen(ink);
+    const auto yOf = [&](double inches) { return scale.at(0, height(inches)).y(); };
+    DrawHeightLabels(
+        painter, labelsLeft,
+        {{yOf(plan.ceilingInches),
+          QCoreApplication::translate("RoomPlan", "Ceiling %1").arg(wording.length(plan.ceilingInches))},
+         {yOf(speakerHeight), QStringLiteral("R3 ") + wording.length(speakerHeight)},
+         {yOf(plan.standingInches),
+          QCoreApplication::translate("RoomPlan", "Standing %1").arg(wording.length(plan.standingInches))},
+         {yOf(plan.sittingInches),
+          QCoreApplication::translate("RoomPlan", "Sitting %1").arg(wording.length(plan.sittingInches))}});
 }
 
 }  // namespace
@@ -341,10 +578,10 @@ QRectF RoomPlanView::thingRect(PlanPlace place) const
     if (!plan_)
         return {};
     const ViewAreas areas = SplitArea(QRectF(rect()).adjusted(kGap, kGap / 2, -kGap, -kGap / 2));
-    const Scale scale(TopViewWorld(*plan_), DrawingArea(areas.top));
+    const Scale scale = LayOutTopView(areas.top, *plan_, wording_, QFontMetricsF(font())).scale;
     const FloorPoint at = plan_->thing(place).at;
     const QPointF centre = scale.at(at.x, at.z);
-    const qreal size = place == PlanPlace::Seat ? kSeatSize : kMarkerSize;
+    const qreal size = MarkerSizes(scale).of(place);
     return {centre.x() - size / 2, centre.y() - size / 2, size, size};
 }
 

@@ -74,11 +74,7 @@ RoomPlanWindow::RoomPlanWindow(QWidget* parent)
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     notes_->setFocusPolicy(Qt::StrongFocus);  // a screen reader reaches the notes by Tab
-    auto* legend = new QLabel(
-        tr("Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers' places where a side "
-           "wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the "
-           "subwoofer; the subwoofer may stand anywhere in the room."),
-        this);
+    auto* legend = new QLabel(PlanWording::legend(), this);
     legend->setObjectName(QStringLiteral("PlanLegend"));
     legend->setWordWrap(true);
 

@@ -155,6 +155,9 @@ constexpr int kTitlePoints = 18;
 constexpr int kBodyPoints = 9;
 constexpr double kGapPoints = 14;
 constexpr double kDiagramWidthPoints = 270;  // the 600 x 500 picture at 160 dpi
+// With the room plan under it the picture is smaller: the plan, which needs the height to stay
+// legible, shows the same places to scale.
+constexpr double kDiagramWithPlanWidthPoints = 200;
 constexpr double kDiagramAspect = 250.0 / 300.0;
 constexpr double kPlanAspect = 0.42;  // the plan's height to the page's width
 constexpr int kPlanPoints = 7;
@@ -324,7 +327,8 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
                     page.width());
     FitResultsColumns(tables, sheet);
 
-    const QSizeF diagramSize(kDiagramWidthPoints, kDiagramWidthPoints * kDiagramAspect);
+    const double diagramWidth = sheet.plan ? kDiagramWithPlanWidthPoints : kDiagramWidthPoints;
+    const QSizeF diagramSize(diagramWidth, diagramWidth * kDiagramAspect);
     // What of the room plan does not fit is said beside the diagram, under the notes.
     const PlanWording wording(sheet.planUnits, QLocale().decimalPoint().front());
     QStringList misfits;
@@ -334,8 +338,9 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
     }
     QTextDocument notes;
     PrepareDocument(notes,
-                    NotesHtml(sheet) + (misfits.isEmpty() ? QString()
-                                                          : QStringLiteral("<p>%1</p>").arg(misfits.join(u' '))),
+                    NotesHtml(sheet) +
+                        (misfits.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(misfits.join(u' '))) +
+                        (sheet.plan ? QStringLiteral("<p>%1</p>").arg(PlanWording::legend().toHtmlEscaped()) : QString()),
                     page.width() - diagramSize.width() - kGapPoints);
 
     const double tablesHeight = tables.size().height();
