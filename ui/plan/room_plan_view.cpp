@@ -34,7 +34,6 @@ constexpr qreal kLargestSeat = 14;
 constexpr qreal kSmallestSeat = 6;
 constexpr qreal kGap = 16;          // between the two views, and around them
 constexpr qreal kTopViewShare = 0.52;
-constexpr qreal kSideLabelRoom = 120;
 
 const QColor kMisfitColour(214, 39, 40);
 
@@ -470,7 +469,8 @@ void DrawHeightLabels(QPainter& painter, qreal left, std::vector<HeightLabel> la
     qreal nextFree = -std::numeric_limits<qreal>::infinity();
     for (const HeightLabel& label : labels) {
         const qreal top = std::max(label.y - lineHeight / 2, nextFree);
-        painter.drawText(QRectF(left, top, kSideLabelRoom * 2, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(left, top, painter.fontMetrics().horizontalAdvance(label.text) + 1, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
                          label.text);
         nextFree = top + lineHeight;
     }
@@ -480,8 +480,29 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
                   const QPalette& palette)
 {
     const QColor ink = palette.color(QPalette::Text);
-    // Room on the right for the heights, written level with what they measure.
-    const QRectF area = DrawingArea(view, painter.fontMetrics().height()).adjusted(0, 0, -kSideLabelRoom, 0);
+    const QFontMetricsF metrics(painter.font());
+    const qreal lineHeight = metrics.height();
+    const QString frontName = QCoreApplication::translate("RoomPlan", "Front");
+    const QString rearName = QCoreApplication::translate("RoomPlan", "Rear");
+    const auto yOf = [](const Scale& scale, double inches) { return scale.at(0, -inches).y(); };
+    const auto heightLabels = [&](const Scale& scale) -> std::vector<HeightLabel> {
+        return {{yOf(scale, plan.ceilingInches),
+                 QCoreApplication::translate("RoomPlan", "Ceiling %1").arg(wording.length(plan.ceilingInches))},
+                {yOf(scale, plan.speakerHeightInches), QStringLiteral("R3 ") + wording.length(plan.speakerHeightInches)},
+                {yOf(scale, plan.standingInches),
+                 QCoreApplication::translate("RoomPlan", "Standing %1").arg(wording.length(plan.standingInches))},
+                {yOf(scale, plan.sittingInches),
+                 QCoreApplication::translate("RoomPlan", "Sitting %1").arg(wording.length(plan.sittingInches))}};
+    };
+    // Room on the right for the heights, written level with what they measure, beyond the
+    // rear speaker's name or its misfit's cross.
+    qreal labelsWidth = 0;
+    for (const HeightLabel& label : heightLabels(Scale({0, 0, 1, 1}, QRectF(0, 0, 1, 1))))
+        labelsWidth = std::max(labelsWidth, metrics.horizontalAdvance(label.text));
+    const qreal nameOverhang =
+        std::max({kLargestMarker, metrics.horizontalAdvance(frontName) / 2, metrics.horizontalAdvance(rearName) / 2});
+    const QRectF area =
+        DrawingArea(view, lineHeight).adjusted(0, 0, -(nameOverhang + kGap / 2 + labelsWidth), 0);
     // Across the page the depth, front wall on the left; up the page the height.
     Bounds world{0, -plan.ceilingInches, plan.depthInches, 0};
     const auto height = [](double inches) { return -inches; };
@@ -491,7 +512,6 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
     world.include(plan.thing(PlanPlace::Seat).at.z, height(0));
     const Scale scale(world, area);
     const MarkerSizes sizes(scale);
-    const qreal lineHeight = painter.fontMetrics().height();
     DrawViewFrame(painter, view, QCoreApplication::translate("RoomPlan", "From the side"), scale, wording, ink);
 
     painter.setPen(QPen(ink, 1.5));
@@ -518,11 +538,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
 
     // Seen from the side, the left and right speakers of a pair stand one behind the other.
     const bool heightMisfits = Misfits(plan, PlanGroup::SpeakerHeight);
-    qreal widestNameOverhang = sizes.speaker;  // a misfit's cross reaches this far out
-    for (const auto& [place, name] :
-         {std::pair{PlanPlace::FrontLeft, QCoreApplication::translate("RoomPlan", "Front")},
-          std::pair{PlanPlace::RearLeft, QCoreApplication::translate("RoomPlan", "Rear")}}) {
-        widestNameOverhang = std::max(widestNameOverhang, painter.fontMetrics().horizontalAdvance(name) / 2.0);
+    for (const auto& [place, name] : {std::pair{PlanPlace::FrontLeft, frontName}, std::pair{PlanPlace::RearLeft, rearName}}) {
         const QPointF centre = scale.at(plan.thing(place).at.z, height(speakerHeight));
         DrawMarker(painter, centre, place, heightMisfits || Misfits(plan, GroupOf(place)), sizes, palette);
         painter.setPen(ink);
@@ -531,7 +547,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
     }
 
     // The heights beside the room, level with what they measure, joined to it by a dotted line.
-    const qreal labelsLeft = scale.at(world.right, 0).x() + widestNameOverhang + kGap / 2;
+    const qreal labelsLeft = scale.at(world.right, 0).x() + nameOverhang + kGap / 2;
     painter.setPen(QPen(palette.color(QPalette::Mid), 1, Qt::DotLine));
     for (const auto& [z, inches] : {std::pair{seatZ, plan.sittingInches}, std::pair{seatZ, plan.standingInches},
                                     std::pair{plan.thing(PlanPlace::RearLeft).at.z, speakerHeight}}) {
@@ -539,16 +555,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
         painter.drawLine(from + QPointF(8, 0), QPointF(labelsLeft - 4, from.y()));
     }
     painter.setPen(ink);
-    const auto yOf = [&](double inches) { return scale.at(0, height(inches)).y(); };
-    DrawHeightLabels(
-        painter, labelsLeft,
-        {{yOf(plan.ceilingInches),
-          QCoreApplication::translate("RoomPlan", "Ceiling %1").arg(wording.length(plan.ceilingInches))},
-         {yOf(speakerHeight), QStringLiteral("R3 ") + wording.length(speakerHeight)},
-         {yOf(plan.standingInches),
-          QCoreApplication::translate("RoomPlan", "Standing %1").arg(wording.length(plan.standingInches))},
-         {yOf(plan.sittingInches),
-          QCoreApplication::translate("RoomPlan", "Sitting %1").arg(wording.length(plan.sittingInches))}});
+    DrawHeightLabels(painter, labelsLeft, heightLabels(scale));
 }
 
 }  // namespace
