@@ -4,6 +4,7 @@
 #include "model/distance_reading.h"
 
 #include "model/decimal_text.h"
+#include "model/length_text.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ std::optional<std::string> FeetAndInchesText(double inches)
            " in";
 }
 
-std::optional<std::string> ReadInches(double inches)
+std::optional<std::string> ReadInches(double inches, char decimalSeparator)
 {
     std::optional<std::string> feetAndInches = FeetAndInchesText(inches);
     if (!feetAndInches)
@@ -40,11 +41,13 @@ std::optional<std::string> ReadInches(double inches)
     // left after rounding.
     const char* centimetreSign = (inches < 0 && shownCentimetres != 0) ? "-" : "";
 
-    // WriteDecimal, unlike printf, writes "." whatever the locale, as every other number shown does.
+    // WriteDecimal, unlike printf, writes "." whatever the C library's locale; the separator
+    // is the caller's.
     char centimetreDigits[32];
     const auto written = WriteDecimal(centimetreDigits, centimetreDigits + sizeof centimetreDigits, shownCentimetres,
                                       std::chars_format::fixed, wholeCentimetres ? 0 : 1);
-    return *feetAndInches + ", " + centimetreSign + std::string(centimetreDigits, written.ptr) + " cm";
+    return *feetAndInches + ", " + centimetreSign +
+           WithDecimalSeparator(std::string(centimetreDigits, written.ptr), decimalSeparator) + " cm";
 }
 
 }  // namespace sonavista

@@ -19,8 +19,9 @@ inline constexpr double kLargestReadableInches = 1e9;
 std::optional<std::string> FeetAndInchesText(double inches);
 
 // "3 ft 4 in, 102 cm": feet and whole inches to the nearest inch, and centimetres, whole
-// from one metre up and to a tenth below it. Negative distances keep their sign; one that
-// rounds to nothing is "0 ft 0 in, 0 cm". Nothing for non-finite or absurdly large ones.
-std::optional<std::string> ReadInches(double inches);
+// from one metre up and to a tenth below it ("79.3 cm", "79,3 cm" with a decimal comma).
+// Negative distances keep their sign; one that rounds to nothing is "0 ft 0 in, 0 cm".
+// Nothing for non-finite or absurdly large ones.
+std::optional<std::string> ReadInches(double inches, char decimalSeparator = '.');
 
 }  // namespace sonavista

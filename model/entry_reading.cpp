@@ -6,10 +6,12 @@
 #include "model/arithmetic.h"
 #include "model/decimal_text.h"
 #include "model/distance_reading.h"
+#include "model/length_text.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace sonavista {
 
@@ -281,13 +283,10 @@ double EntryToInches(std::string_view text)
     return reading.inches;
 }
 
-std::string DescribeEntryReading(const EntryReading& reading)
+std::string DescribeEntryReading(const EntryReading& reading, char decimalSeparator)
 {
-    if (!reading.read) {
-        return reading.refusal == NumericFailureKind::Overflow
-                   ? "Too large to read as a length"
-                   : "Not read as a length: type inches, or a number with ft, in, cm, mm or m";
-    }
+    if (!reading.read)
+        return {};
     std::string text;
     if (reading.form == EntryForm::FeetAndInches)
         text = SignedNumberText(reading.number) + UnitWord(reading.form) + NumberToText(reading.inchesPart) + " in";
@@ -297,7 +296,7 @@ std::string DescribeEntryReading(const EntryReading& reading)
         text += " = " + HundredthsText(reading.inches) + " in";
     if (const std::optional<std::string> feetAndInches = FeetAndInchesText(reading.inches))
         text += " = " + *feetAndInches;
-    return text;
+    return WithDecimalSeparator(std::move(text), decimalSeparator);
 }
 
 }  // namespace sonavista

@@ -54,9 +54,9 @@ inline bool IsEntryText(std::string_view text) noexcept { return ReadEntry(text)
 // Overflow for a length beyond the largest double.
 double EntryToInches(std::string_view text);
 
-// What the program reads, in forms an entry accepts, with "." as the decimal point in any
-// locale: "366 cm = 144.09 in = 12 ft 0 in", "144 in = 12 ft 0 in". A short hint for a
-// refused text.
-std::string DescribeEntryReading(const EntryReading& reading);
+// What the program reads, in forms an entry accepts: "366 cm = 144.09 in = 12 ft 0 in",
+// "144 in = 12 ft 0 in"; with another decimal separator, "366 cm = 144,09 in = 12 ft 0 in".
+// Empty for a refused text: why it was refused is in the reading, for the caller to word.
+std::string DescribeEntryReading(const EntryReading& reading, char decimalSeparator = '.');
 
 }  // namespace sonavista

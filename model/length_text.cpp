@@ -24,15 +24,6 @@ constexpr double kLargestCountable = 1e15;
 
 std::string Sign(bool negative) { return negative ? "-" : ""; }
 
-std::string WithSeparator(std::string text, char decimalSeparator)
-{
-    for (char& c : text) {
-        if (c == '.')
-            c = decimalSeparator;
-    }
-    return text;
-}
-
 std::string FeetAndInches(double inches)
 {
     const double eighths = std::round(std::fabs(inches) * kEighthsPerInch);
@@ -63,7 +54,7 @@ std::string Metric(double inches, char decimalSeparator)
 {
     const double millimetres = std::round(std::fabs(inches) * kMillimetresPerInch);
     if (millimetres > kLargestCountable)
-        return WithSeparator(NumberToText(inches / kInchesPerMetre), decimalSeparator) + " m";
+        return WithDecimalSeparator(NumberToText(inches / kInchesPerMetre), decimalSeparator) + " m";
     const auto count = static_cast<std::int64_t>(millimetres);
     const bool negative = inches < 0 && count != 0;
     const std::int64_t metres = count / kMillimetresPerMetre;
@@ -76,6 +67,15 @@ std::string Metric(double inches, char decimalSeparator)
 }
 
 }  // namespace
+
+std::string WithDecimalSeparator(std::string text, char decimalSeparator)
+{
+    for (char& c : text) {
+        if (c == '.')
+            c = decimalSeparator;
+    }
+    return text;
+}
 
 std::string LengthText(double inches, LengthUnits units, char decimalSeparator)
 {

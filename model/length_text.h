@@ -19,4 +19,8 @@ enum class LengthUnits { FeetAndInches, Metric };
 // written with the numeric text rules in the largest unit ("1E+300 in" becomes "8.33333333333333E+298 ft").
 std::string LengthText(double inches, LengthUnits units, char decimalSeparator = '.');
 
+// `text` with each decimal point written as `decimalSeparator`: for texts of numbers and unit
+// symbols, where a point can only be a decimal point.
+std::string WithDecimalSeparator(std::string text, char decimalSeparator);
+
 }  // namespace sonavista

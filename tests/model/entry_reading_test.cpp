@@ -219,11 +219,21 @@ TEST(DescribeEntryReading, TellsWhatTheProgramReads)
         {"-0.001 cm", "-0.001 cm = 0 in = 0 ft 0 in"},
         {"1e300", "1E+300 in"},
         {"1e10 cm", "10000000000 cm = 3937007874.01575 in"},
-        {"12 ftx", "Not read as a length: type inches, or a number with ft, in, cm, mm or m"},
-        {"1E999", "Too large to read as a length"},
+        // Why a text was refused is the reading's refusal, worded by the windows.
+        {"12 ftx", ""},
+        {"1E999", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DescribeEntryReading(ReadEntry(c.text)), c.described) << c.text;
+}
+
+// Every decimal point, and nothing else, becomes the separator asked for.
+TEST(DescribeEntryReading, WritesTheDecimalSeparatorAsked)
+{
+    EXPECT_EQ(DescribeEntryReading(ReadEntry("3.66 m"), ','), "3,66 m = 144,09 in = 12 ft 0 in");
+    EXPECT_EQ(DescribeEntryReading(ReadEntry("1e10 cm"), ','), "10000000000 cm = 3937007874,01575 in");
+    EXPECT_EQ(DescribeEntryReading(ReadEntry("1.5e300"), ','), "1,5E+300 in");
+    EXPECT_EQ(DescribeEntryReading(ReadEntry("5'10"), ','), "5 ft 10 in = 70 in = 5 ft 10 in");
 }
 
 std::vector<std::string> Parts(const std::string& described)
@@ -269,6 +279,7 @@ TEST(Readings, WriteAPointUnderAGermanLocale)
     std::snprintf(printed, sizeof printed, "%.1f", 79.3);
     ASSERT_STREQ(printed, "79,3");  // the locale really is in force
     EXPECT_EQ(ReadInches(31.2205), "2 ft 7 in, 79.3 cm");
+    EXPECT_EQ(ReadInches(31.2205, ','), "2 ft 7 in, 79,3 cm");
     EXPECT_EQ(DescribeEntryReading(ReadEntry("366 cm")), "366 cm = 144.09 in = 12 ft 0 in");
     EXPECT_TRUE(IsEntryText("1.5 m"));
     EXPECT_FALSE(IsEntryText("1,5 m"));
