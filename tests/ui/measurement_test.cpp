@@ -43,7 +43,8 @@ private slots:
     void theHoverTextReadsBackAsTheSameLength();
     void aLongPasteIsKeptWhole();
     void aPasteTooLongToEditIsRefusedWhole();
-    void readingsWriteAPointUnderAGermanLocale();
+    void readingsFollowTheLocale_data();
+    void readingsFollowTheLocale();
 };
 
 void MeasurementTest::controlsSitWhereDesigned_data()
@@ -344,14 +345,30 @@ void MeasurementTest::aLongPasteIsKeptWhole()
     QCOMPARE(Caption(form2, "Label1(6)"), QStringLiteral("64"));
 }
 
-// The C library's printf follows LC_NUMERIC, which QApplication sets from the environment.
-void MeasurementTest::readingsWriteAPointUnderAGermanLocale()
+// The hover readings write their numbers as Qt's locale does ("1,73 m" in German), whatever
+// the C library's LC_NUMERIC, which QApplication sets from the environment and printf follows.
+// The result values keep the decimal point, and an entry still reads only the point.
+void MeasurementTest::readingsFollowTheLocale_data()
 {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("entryReading");
+    QTest::addColumn<QString>("resultReading");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringLiteral("1.73 m = 68.11 in = 5 ft 8 in") << QStringLiteral("1 ft 8 in, 52.0 cm");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringLiteral("1,73 m = 68,11 in = 5 ft 8 in") << QStringLiteral("1 ft 8 in, 52,0 cm");
+}
+
+void MeasurementTest::readingsFollowTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, entryReading);
+    QFETCH(QString, resultReading);
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     const QLocale previousQt;
     if (std::setlocale(LC_ALL, SONAVISTA_GERMAN_LOCALE) == nullptr)
         QFAIL("no " SONAVISTA_GERMAN_LOCALE " locale: CTest builds one into the build tree and sets LOCPATH");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(locale);
     const auto restore = qScopeGuard([&] {
         std::setlocale(LC_ALL, previousC.c_str());
         QLocale::setDefault(previousQt);
@@ -363,10 +380,10 @@ void MeasurementTest::readingsWriteAPointUnderAGermanLocale()
     Tick(form2, "Timer1");
     const auto* result5 = Child<ValueLabel>(form2, "Label1(8)");
     QCOMPARE(result5->text(), QStringLiteral("20.461597922724"));
-    QCOMPARE(result5->distanceReading(), QStringLiteral("1 ft 8 in, 52.0 cm"));
+    QCOMPARE(result5->distanceReading(), resultReading);
 
     Type(measurementWindow(), "Text3", "1.73 m");
-    QCOMPARE(Child<QLineEdit>(measurementWindow(), "Text3")->toolTip(), QStringLiteral("1.73 m = 68.11 in = 5 ft 8 in"));
+    QCOMPARE(Child<QLineEdit>(measurementWindow(), "Text3")->toolTip(), entryReading);
     Type(measurementWindow(), "Text4", "1,14 m");  // the locale's own decimal comma is still no decimal point
     const MessageBoxAnswerer answerer;
     configure();

@@ -7,6 +7,7 @@
 #include "ui/common/legible_colour.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPalette>
@@ -33,19 +34,19 @@ QPixmap LoadPicture(const QString& resource, qreal devicePixelRatio)
 
 }  // namespace
 
-QLabel* MakeLabel(const LabelDesign& design, QWidget* parent)
+QLabel* MakeLabel(const LabelDesign& design, const char* context, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    ApplyLabelDesign(design, label);
+    ApplyLabelDesign(design, QCoreApplication::translate(context, design.caption), label);
     return label;
 }
 
-void ApplyLabelDesign(const LabelDesign& design, QLabel* label)
+void ApplyLabelDesign(const LabelDesign& design, const QString& text, QLabel* label)
 {
     // Plain text first: a new format sets the text again, and each setting is told to
     // screen readers.
     label->setTextFormat(Qt::PlainText);
-    label->setText(design.caption);
+    label->setText(text);
     label->setObjectName(QString::fromLatin1(design.name));
     label->setGeometry(design.rect.toPixels());
     label->setFont(DesignFont(design.fontPoints));
@@ -58,10 +59,10 @@ void ApplyLabelDesign(const LabelDesign& design, QLabel* label)
     label->setAutoFillBackground(design.opaque);
 }
 
-void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent)
+void MakeLabels(std::span<const LabelDesign> designs, const char* context, QWidget* parent)
 {
     for (const LabelDesign& design : designs)
-        MakeLabel(design, parent);
+        MakeLabel(design, context, parent);
 }
 
 QLabel* MakePicture(const char* name, const TwipsRect& rect, const QString& resource, bool stretched,
@@ -102,7 +103,7 @@ QPushButton* MakeGreenButton(const char* name, const TwipsRect& rect, const QStr
     return button;
 }
 
-void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const QWidget* window)
+void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const char* context, const QWidget* window)
 {
     for (const AccessibleDesign& design : designs) {
         auto* control = window->findChild<QWidget*>(QString::fromLatin1(design.control));
@@ -110,8 +111,10 @@ void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const QWi
         if (control == nullptr)
             continue;
         if (*design.name != '\0')
-            control->setAccessibleName(QString::fromUtf8(design.name));
-        control->setAccessibleDescription(QString::fromUtf8(design.description));
+            control->setAccessibleName(QCoreApplication::translate(context, design.name));
+        control->setAccessibleDescription(*design.description == '\0'
+                                              ? QString()
+                                              : QCoreApplication::translate(context, design.description));
     }
 }
 

@@ -28,22 +28,26 @@ inline const QColor kDarkRed{192, 0, 0};
 inline const QColor kSilver{192, 192, 192};
 }  // namespace colour
 
+// Captions and accessible words in the tables are the English source texts, marked with
+// QT_TRANSLATE_NOOP in the window class's translation context; they are translated as the
+// control is made, once the translators are installed (a table is built before them).
 struct LabelDesign {
     const char* name;  // the objectName, e.g. "Label2(3)"
     TwipsRect rect;
-    QString caption;
+    const char* caption;  // English source text; nullptr for a label whose text is its own
     QColor textColour;
     double fontPoints;
     bool opaque = true;  // an opaque label fills its box with black first
     bool centred = false;
 };
 
-// A label that wraps at word boundaries inside its box and cuts off what does not fit below.
-QLabel* MakeLabel(const LabelDesign& design, QWidget* parent);
-// The same for a label of a class of its own, already made.
-void ApplyLabelDesign(const LabelDesign& design, QLabel* label);
+// A label that wraps at word boundaries inside its box and cuts off what does not fit below,
+// its caption translated in `context`.
+QLabel* MakeLabel(const LabelDesign& design, const char* context, QWidget* parent);
+// The same for a label of a class of its own, already made, showing `text`.
+void ApplyLabelDesign(const LabelDesign& design, const QString& text, QLabel* label);
 
-void MakeLabels(std::span<const LabelDesign> designs, QWidget* parent);
+void MakeLabels(std::span<const LabelDesign> designs, const char* context, QWidget* parent);
 
 // A picture view: natural size, or stretched to its box. A screen scaled beyond 1 gets the
 // picture's twice-as-dense twin, name@2x.ext, where there is one.
@@ -62,7 +66,8 @@ struct AccessibleDesign {
     const char* description;
 };
 
-void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const QWidget* window);
+// Names and descriptions translated in `context`.
+void ApplyAccessibleDesigns(std::span<const AccessibleDesign> designs, const char* context, const QWidget* window);
 
 // A top-level window with a black client area of a fixed size in twips.
 void SetUpFixedWindow(QWidget* window, const char* name, int widthTwips, int heightTwips);

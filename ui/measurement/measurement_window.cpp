@@ -7,6 +7,7 @@
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
 #include "ui/common/design_font.h"
+#include "ui/common/locale_numbers.h"
 #include "ui/common/titled_message_box.h"
 #include "ui/common/window_timer.h"
 #include "ui/measurement/banner_label.h"
@@ -32,23 +33,38 @@ constexpr double kCaptionPoints = 12;
 constexpr double kBannerPoints = 8.25;
 
 // The feedback address closes the banner text.
-const QString kBannerText = QStringLiteral(
+const char* const kBannerText = QT_TRANSLATE_NOOP(
+    "sonavista::ui::MeasurementWindow",
     "Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... "
     "Give Feedback to feedback@sonavista.org");
 
+LabelDesign Caption(const char* name, TwipsRect rect, const char* caption)
+{
+    return {name, rect, caption, colour::kGreen, kCaptionPoints};
+}
+
+LabelDesign Inches(const char* name, TwipsRect rect)
+{
+    return {name, rect, QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "inches"), colour::kBlue, kCaptionPoints};
+}
+
 const LabelDesign kLabels[] = {
-    {"Label1", {600, 4560, 2895, 375}, QStringLiteral("Room Measurement"), colour::kGreen, kCaptionPoints},
-    {"Label2(0)", {600, 5040, 3015, 375}, QStringLiteral("0-X (Left To Right) :"), colour::kGreen, kCaptionPoints},
-    {"Label5", {5160, 5040, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
-    {"Label3", {600, 5520, 2895, 375}, QStringLiteral("0-Z (Front to Back) :"), colour::kGreen, kCaptionPoints},
-    {"Label6(0)", {5160, 5520, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
-    {"Label2(1)", {600, 6000, 3015, 375}, QStringLiteral("Your Height Standing :"), colour::kGreen, kCaptionPoints},
-    {"Label6(1)", {5160, 6000, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
-    {"Label2(2)", {600, 6480, 3015, 375}, QStringLiteral("Your Height Sitting :"), colour::kGreen, kCaptionPoints},
-    {"Label6(2)", {5160, 6480, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
-    {"Label2(3)", {600, 6960, 3015, 615}, QStringLiteral("Height from Floor to Ceiling :"), colour::kGreen,
-     kCaptionPoints},
-    {"Label6(3)", {5160, 6960, 855, 375}, QStringLiteral("inches"), colour::kBlue, kCaptionPoints},
+    Caption("Label1", {600, 4560, 2895, 375}, QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "Room Measurement")),
+    Caption("Label2(0)", {600, 5040, 3015, 375},
+            QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "0-X (Left To Right) :")),
+    Inches("Label5", {5160, 5040, 855, 375}),
+    Caption("Label3", {600, 5520, 2895, 375},
+            QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "0-Z (Front to Back) :")),
+    Inches("Label6(0)", {5160, 5520, 855, 375}),
+    Caption("Label2(1)", {600, 6000, 3015, 375},
+            QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "Your Height Standing :")),
+    Inches("Label6(1)", {5160, 6000, 855, 375}),
+    Caption("Label2(2)", {600, 6480, 3015, 375},
+            QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "Your Height Sitting :")),
+    Inches("Label6(2)", {5160, 6480, 855, 375}),
+    Caption("Label2(3)", {600, 6960, 3015, 615},
+            QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "Height from Floor to Ceiling :")),
+    Inches("Label6(3)", {5160, 6960, 855, 375}),
 };
 
 // The stored left of -7560 is replaced by the start position before the window first shows.
@@ -71,11 +87,14 @@ const EntryDesign kEntries[] = {
 };
 
 const AccessibleDesign kAccessibleDesigns[] = {
-    {"Image1", "Room corner",
-     "Drawing of the inside corner of a room seen from above. The corner is marked 0; the floor edge "
-     "running to the left ends at X, the room's width from left to right; the floor edge running to the "
-     "right ends at Z, its depth from front to back."},
-    {"Command1", "", "Shows the speaker placements for these measurements in the results window."},
+    {"Image1", QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow", "Room corner"),
+     QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow",
+                       "Drawing of the inside corner of a room seen from above. The corner is marked 0; the floor "
+                       "edge running to the left ends at X, the room's width from left to right; the floor edge "
+                       "running to the right ends at Z, its depth from front to back.")},
+    {"Command1", "",
+     QT_TRANSLATE_NOOP("sonavista::ui::MeasurementWindow",
+                       "Shows the speaker placements for these measurements in the results window.")},
 };
 
 const TwipsRect kRoomPictureRect{600, 240, 5520, 4170};
@@ -84,8 +103,8 @@ const TwipsRect kConfigureRect{3720, 3840, 2295, 495};
 // Modal; the answer does not matter.
 void ShowEntryError(QWidget* parent)
 {
-    TitledMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR Code B2FFF0"),
-                         QStringLiteral("Enter Only Numbers"), QMessageBox::Ok, parent);
+    TitledMessageBox box(QMessageBox::Critical, MeasurementWindow::tr("ERROR Code B2FFF0"),
+                         MeasurementWindow::tr("Enter Only Numbers"), QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -94,10 +113,10 @@ void ShowEntryError(QWidget* parent)
 // a room can be written in fits.
 constexpr int kMaxEntryCharacters = 100'000;
 
-// Written with "," grouping and "." like every number the program shows, whatever the locale.
+// Written with "," grouping and "." like the result values, whatever the locale.
 QString TooLongHint()
 {
-    return QStringLiteral("Not taken: an entry holds at most %1 characters. The entry keeps what it had.")
+    return MeasurementWindow::tr("Not taken: an entry holds at most %1 characters. The entry keeps what it had.")
         .arg(QLocale(QLocale::English).toString(kMaxEntryCharacters));
 }
 
@@ -123,14 +142,14 @@ std::string* EntryField(EntryTexts& entries, int index)
 MeasurementWindow::MeasurementWindow()
     : DesignWindow("Form1", kClientWidthTwips, kClientHeightTwips, kToolWindowFlags)
 {
-    setWindowTitle(QStringLiteral("Quorvalent Sonavista"));
+    setWindowTitle(tr("Quorvalent Sonavista"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/no_smoking.ico")));
 
     // Created bottom to top: the picture and the labels first, so that the button and the
     // entries lie above them where the boxes overlap.
     MakePicture("Image1", kRoomPictureRect, QStringLiteral(":/assets/room_corner.jpg"), true, this);
-    MakeLabels(kLabels, this);
-    banner_ = new BannerLabel(kBannerText, this);
+    MakeLabels(kLabels, staticMetaObject.className(), this);
+    banner_ = new BannerLabel(tr(kBannerText), this);
     banner_->setObjectName(QStringLiteral("Label4"));
     banner_->setGeometry(kBannerRect.toPixels());
     banner_->setFont(DesignFont(kBannerPoints));
@@ -153,9 +172,9 @@ MeasurementWindow::MeasurementWindow()
         describeReading(i);
     }
 
-    QPushButton* configure = MakeGreenButton("Command1", kConfigureRect, QStringLiteral("Configure"), this);
+    QPushButton* configure = MakeGreenButton("Command1", kConfigureRect, tr("Configure"), this);
     connect(configure, &QPushButton::clicked, this, &MeasurementWindow::configureClicked);
-    ApplyAccessibleDesigns(kAccessibleDesigns, this);
+    ApplyAccessibleDesigns(kAccessibleDesigns, staticMetaObject.className(), this);
 
     // Configure comes between the depth and the standing height.
     QWidget::setTabOrder(entryFields_[0], entryFields_[1]);
@@ -191,8 +210,11 @@ void MeasurementWindow::entryEdited(int index, const QString& text)
 void MeasurementWindow::describeReading(int index)
 {
     // A misread shows at once on hover, and to a screen reader, as the entry's description.
-    const QString reading =
-        QString::fromStdString(DescribeEntryReading(ReadEntry(*EntryField(entries_, index))));
+    const EntryReading read = ReadEntry(*EntryField(entries_, index));
+    const QString reading = read.read ? QString::fromStdString(DescribeEntryReading(read, DecimalSeparator()))
+                            : read.refusal == NumericFailureKind::Overflow
+                                ? tr("Too large to read as a length")
+                                : tr("Not read as a length: type inches, or a number with ft, in, cm, mm or m");
     QLineEdit* field = entryFields_[static_cast<std::size_t>(index)];
     field->setToolTip(reading);
     field->setAccessibleDescription(reading);

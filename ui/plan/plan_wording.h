@@ -6,6 +6,7 @@
 #include "model/length_text.h"
 #include "model/room_plan.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace sonavista::ui {
@@ -13,6 +14,8 @@ namespace sonavista::ui {
 // What the room plan says in words: the names of what it shows, where each stands, and what
 // does not fit. Lengths in the units the user chose, numbers the locale's way.
 class PlanWording {
+    Q_DECLARE_TR_FUNCTIONS(RoomPlan)
+
 public:
     PlanWording(LengthUnits units, QChar decimalSeparator);
 

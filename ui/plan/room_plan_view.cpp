@@ -104,14 +104,14 @@ PlanGroup GroupOf(PlanPlace place)
 QString ShortName(PlanPlace place)
 {
     switch (place) {
-    case PlanPlace::Seat: return QStringLiteral("Seat");
-    case PlanPlace::RearLeft: return QStringLiteral("RL");
-    case PlanPlace::RearRight: return QStringLiteral("RR");
-    case PlanPlace::RearLeftAtOpening: return QStringLiteral("RL 2");
-    case PlanPlace::RearRightAtOpening: return QStringLiteral("RR 2");
-    case PlanPlace::FrontLeft: return QStringLiteral("FL");
-    case PlanPlace::FrontRight: return QStringLiteral("FR");
-    case PlanPlace::Centre: return QStringLiteral("C");
+    case PlanPlace::Seat: return QCoreApplication::translate("RoomPlan", "Seat");
+    case PlanPlace::RearLeft: return QCoreApplication::translate("RoomPlan", "RL");
+    case PlanPlace::RearRight: return QCoreApplication::translate("RoomPlan", "RR");
+    case PlanPlace::RearLeftAtOpening: return QCoreApplication::translate("RoomPlan", "RL 2");
+    case PlanPlace::RearRightAtOpening: return QCoreApplication::translate("RoomPlan", "RR 2");
+    case PlanPlace::FrontLeft: return QCoreApplication::translate("RoomPlan", "FL");
+    case PlanPlace::FrontRight: return QCoreApplication::translate("RoomPlan", "FR");
+    case PlanPlace::Centre: return QCoreApplication::translate("RoomPlan", "C");
     }
     return {};
 }

@@ -29,12 +29,17 @@ constexpr double kLabelPoints = 8.25;
 
 LabelDesign Red(const char* name, TwipsRect rect, const char* caption)
 {
-    return {name, rect, QString::fromLatin1(caption), colour::kRed, kLabelPoints};
+    return {name, rect, caption, colour::kRed, kLabelPoints};
 }
 
-LabelDesign Unit(const char* name, TwipsRect rect, const char* caption)
+LabelDesign Inches(const char* name, TwipsRect rect)
 {
-    return {name, rect, QString::fromLatin1(caption), colour::kDarkBlue, kLabelPoints};
+    return {name, rect, QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "inches"), colour::kDarkBlue, kLabelPoints};
+}
+
+LabelDesign Feet(const char* name, TwipsRect rect)
+{
+    return {name, rect, QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "feet"), colour::kDarkBlue, kLabelPoints};
 }
 
 // Value labels first: each row's unit labels lie above the right-hand end of its values.
@@ -45,47 +50,59 @@ const TwipsRect kValueRects[ResultTexts::kPlaceCount] = {
 };
 
 const LabelDesign kLabels[] = {
-    Red("Label2(0)", {120, 360, 5175, 255}, "Distance of Rear Left/Rear Right with Respect to the wall"),
+    Red("Label2(0)", {120, 360, 5175, 255},
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "Distance of Rear Left/Rear Right with Respect to the wall")),
     Red("Label2(1)", {120, 1200, 5535, 615},
-        "If One or both of the Rear Speakers side walls have an opening like windows or doors, or any "
-        "obstraction the adjusted distance with respect to the wall is:"),
-    Red("Label2(2)", {120, 2400, 5175, 255}, "Height of Front and Rear Speakers with respect to the floor"),
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                          "If One or both of the Rear Speakers side walls have an opening like windows or doors, or "
+                          "any obstraction the adjusted distance with respect to the wall is:")),
+    Red("Label2(2)", {120, 2400, 5175, 255},
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "Height of Front and Rear Speakers with respect to the floor")),
     Red("Label2(3)", {120, 3240, 5175, 495},
-        "Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall "
-        "would be :"),
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                          "Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the "
+                          "back wall would be :")),
     Red("Label2(4)", {120, 4320, 5175, 495},
-        "Diagonal Distance of The Front Left and Right Speakers with respect to the Seat Position."),
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                          "Diagonal Distance of The Front Left and Right Speakers with respect to the Seat Position.")),
     Red("Label2(5)", {120, 5280, 5175, 495},
-        "The Center Speaker is placed parallel to the front speakers and in the middle."),
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                          "The Center Speaker is placed parallel to the front speakers and in the middle.")),
     Red("Label2(6)", {120, 5880, 5175, 495},
-        "The LFE(Subwoofer) can be placed anywhere in the room, it is not directional."),
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                          "The LFE(Subwoofer) can be placed anywhere in the room, it is not directional.")),
     Red("Label2(7)", {8400, 1560, 2535, 735},
-        "If Youre System Cannot Identify This File, Please Open with Media Player 9."),
-    Unit("Label3(0)", {2040, 720, 615, 495}, "inches"),
-    Unit("Label3(2)", {4680, 720, 615, 495}, "feet"),
-    Unit("Label3(1)", {2040, 1920, 615, 495}, "inches"),
-    Unit("Label3(3)", {4680, 1920, 615, 495}, "feet"),
-    Unit("Label3(4)", {2040, 2760, 615, 495}, "inches"),
-    Unit("Label3(5)", {4680, 2760, 615, 495}, "feet"),
-    Unit("Label3(6)", {2040, 3840, 615, 495}, "inches"),
-    Unit("Label3(7)", {4680, 3840, 615, 495}, "feet"),
-    Unit("Label3(8)", {2040, 4800, 615, 495}, "inches"),
-    Unit("Label3(9)", {4680, 4800, 615, 495}, "feet"),
+        QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                          "If Youre System Cannot Identify This File, Please Open with Media Player 9.")),
+    Inches("Label3(0)", {2040, 720, 615, 495}),
+    Feet("Label3(2)", {4680, 720, 615, 495}),
+    Inches("Label3(1)", {2040, 1920, 615, 495}),
+    Feet("Label3(3)", {4680, 1920, 615, 495}),
+    Inches("Label3(4)", {2040, 2760, 615, 495}),
+    Feet("Label3(5)", {4680, 2760, 615, 495}),
+    Inches("Label3(6)", {2040, 3840, 615, 495}),
+    Feet("Label3(7)", {4680, 3840, 615, 495}),
+    Inches("Label3(8)", {2040, 4800, 615, 495}),
+    Feet("Label3(9)", {4680, 4800, 615, 495}),
 };
 
 const AccessibleDesign kAccessibleDesigns[] = {
-    {"Image1", "Surround set",
-     "A home-cinema room seen from above and behind the seat: a screen between the front speakers, "
-     "further speakers at the sides and a green ring around the listening area."},
-    {"Image2", "Speaker diagram",
-     "A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and the centre "
-     "speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer beside the seat in "
-     "the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the height of the "
-     "front and rear speakers, Result 4 runs from the seat to the back wall and Result 5 from the seat to "
-     "each front speaker."},
-    {"OLE1", "Test clip 6_Channel_ID.wma",
-     "A six-channel clip in which each speaker names itself in turn. Double-click to play it."},
-    {"Command1", "", "Opens the six-channel test clip in the desktop's media player."},
+    {"Image1", QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "Surround set"),
+     QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                       "A home-cinema room seen from above and behind the seat: a screen between the front "
+                       "speakers, further speakers at the sides and a green ring around the listening area.")},
+    {"Image2", QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "Speaker diagram"),
+     QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                       "A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and "
+                       "the centre speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer "
+                       "beside the seat in the middle. Result 1 and 2 run from each side wall to its rear speaker, "
+                       "Result 3 is the height of the front and rear speakers, Result 4 runs from the seat to the "
+                       "back wall and Result 5 from the seat to each front speaker.")},
+    {"OLE1", QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "Test clip 6_Channel_ID.wma"),
+     QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow",
+                       "A six-channel clip in which each speaker names itself in turn. Double-click to play it.")},
+    {"Command1", "",
+     QT_TRANSLATE_NOOP("sonavista::ui::ResultsWindow", "Opens the six-channel test clip in the desktop's media player.")},
 };
 
 const TwipsRect kSurroundPictureRect{6000, 360, 1860, 1800};
@@ -100,7 +117,7 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
       typedEntries_(std::move(typedEntries)),
       knownEntries_(std::move(knownEntries))
 {
-    setWindowTitle(QStringLiteral("Result"));
+    setWindowTitle(tr("Result"));
     // Typing goes on in the measurement window, so hovering here must work while inactive.
     setAttribute(Qt::WA_AlwaysShowToolTips);
     QPixmap noIcon(1, 1);
@@ -116,23 +133,22 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
         // Places 2k and 2k + 1 are Result k + 1 in inches and in feet.
         const int result = static_cast<int>(place / 2) + 1;
         auto* label = new ValueLabel(result, place % 2 == 0 ? ValueLabel::Unit::Inches : ValueLabel::Unit::Feet, this);
-        ApplyLabelDesign({name.constData(), kValueRects[place], QString::fromStdString(results_[place]),
-                          colour::kGreen, kLabelPoints},
-                         label);
+        ApplyLabelDesign({name.constData(), kValueRects[place], nullptr, colour::kGreen, kLabelPoints},
+                         QString::fromStdString(results_[place]), label);
         valueLabels_[place] = label;
     }
-    MakeLabels(kLabels, this);
+    MakeLabels(kLabels, staticMetaObject.className(), this);
 
     auto* package = new PackageBox(clipHandOver, this);
     package->setGeometry(kPackageRect.toPixels());
 
-    QPushButton* testSound = MakeGreenButton("Command1", kTestSoundRect, QStringLiteral("Test Sound"), this);
+    QPushButton* testSound = MakeGreenButton("Command1", kTestSoundRect, tr("Test Sound"), this);
     testSound->setFocus();
     // The click ends once the desktop has the request; the window and its ticks go on.
     connect(testSound, &QPushButton::clicked, package, &PackageBox::open);
     connect(&clipHandOver, &ClipHandOver::nothingOpened, this, &ResultsWindow::clipNotOpened);
     connect(&clipHandOver, &ClipHandOver::notWrittenOut, this, &ResultsWindow::clipNotWrittenOut);
-    ApplyAccessibleDesigns(kAccessibleDesigns, this);
+    ApplyAccessibleDesigns(kAccessibleDesigns, staticMetaObject.className(), this);
 
     refresh_ = new WindowTimer("Timer1", timer_rates::kRefreshMs, this);
     connect(refresh_, &WindowTimer::ticked, this, &ResultsWindow::refreshTicked);
@@ -148,7 +164,7 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
 QString ResultsWindow::note(std::size_t k)
 {
     static_assert(kNoteCount <= std::size(kLabels));
-    return k < kNoteCount ? kLabels[k].caption : QString();
+    return k < kNoteCount ? tr(kLabels[k].caption) : QString();
 }
 
 // Only when nothing on the desktop took the clip, a passing tip under Test Sound says where

@@ -3,6 +3,8 @@
 
 #include "ui/results/value_label.h"
 
+#include "ui/common/locale_numbers.h"
+
 #include "model/distance_reading.h"
 #include "model/numeric_text.h"
 
@@ -29,11 +31,10 @@ public:
         const auto* label = static_cast<const ValueLabel*>(widget());
         switch (kind) {
         case QAccessible::Name:
-            return QStringLiteral("Result %1: %2").arg(label->result()).arg(label->text());
+            return ValueLabel::tr("Result %1: %2").arg(label->result()).arg(label->text());
         case QAccessible::Description:
-            return QStringLiteral("Result %1 in %2")
-                .arg(label->result())
-                .arg(label->unit() == ValueLabel::Unit::Inches ? u"inches" : u"feet");
+            return label->unit() == ValueLabel::Unit::Inches ? ValueLabel::tr("Result %1 in inches").arg(label->result())
+                                                             : ValueLabel::tr("Result %1 in feet").arg(label->result());
         case QAccessible::Value:
             return label->text();
         default:
@@ -65,7 +66,7 @@ std::optional<QString> ValueLabel::distanceReading() const
 {
     try {
         const double shown = TextToNumber(text().toStdString());
-        const std::optional<std::string> reading = ReadInches(unit_ == Unit::Feet ? shown * kInchesPerFoot : shown);
+        const std::optional<std::string> reading = ReadInches(unit_ == Unit::Feet ? shown * kInchesPerFoot : shown, DecimalSeparator());
         if (reading)
             return QString::fromStdString(*reading);
     } catch (const NumericFailure&) {

@@ -5,6 +5,7 @@
 
 #include "ui/sheet/print_dialog.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
@@ -15,7 +16,7 @@ namespace sonavista::ui {
 PrintChoice AskHowToPrint(QWidget* window, const QString& title, const QPageSize& filePageSize)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setDocName(QStringLiteral("Speaker placement"));
+    printer->setDocName(QCoreApplication::translate("ResultsSheet", "Speaker placement"));
     // A real printer brings its own paper; printing to a file takes the one asked for.
     if (printer->outputFormat() == QPrinter::PdfFormat)
         printer->setPageSize(filePageSize);

@@ -54,7 +54,8 @@ PrintDialogOffer LoadPrintDialog()
             reasons << module.errorString();
         }
         if (reasons.isEmpty())
-            reasons << QStringLiteral("The print module %1 is missing.").arg(QStringLiteral(SONAVISTA_PRINT_MODULE_NAME));
+            reasons << QCoreApplication::translate("sonavista::ui::ResultsSheetMenu", "The print module %1 is missing.")
+                           .arg(QStringLiteral(SONAVISTA_PRINT_MODULE_NAME));
         return PrintDialogOffer{nullptr, reasons.join(u'\n')};
     }();
     return offer;

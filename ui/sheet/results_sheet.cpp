@@ -6,12 +6,14 @@
 #include "model/distance_reading.h"
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
+#include "ui/common/locale_numbers.h"
 #include "ui/plan/length_units_setting.h"
 #include "ui/plan/plan_wording.h"
 #include "ui/plan/room_plan_view.h"
 #include "ui/sheet/file_sync.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -32,21 +34,38 @@ namespace sonavista::ui {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Speaker placement");
-const QString kReadingHeading = QStringLiteral("Feet and inches, centimetres");
+// The sheet's own words, in one translation context.
+struct SheetWords {
+    Q_DECLARE_TR_FUNCTIONS(ResultsSheet)
+};
+
+QString Title() { return SheetWords::tr("Speaker placement"); }
+QString ReadingHeading() { return SheetWords::tr("Feet and inches, centimetres"); }
+QString WidestWord(const QString& text, const QFontMetricsF& metrics)
+{
+    QString widest;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > metrics.horizontalAdvance(widest))
+            widest = word;
+    }
+    return widest;
+}
+QString ResultName(std::size_t n) { return SheetWords::tr("Result %1").arg(n + 1); }
+
 constexpr int kCellPaddingPoints = 3;
 constexpr int kResultColumns = 5;
 
 // The measurement window's names for its entries.
 const char* const kMeasurementNames[ResultsSheet::kMeasurementCount] = {
-    "0-X (Left To Right)", "0-Z (Front to Back)", "Your Height Standing", "Your Height Sitting",
-    "Height from Floor to Ceiling"};
+    QT_TRANSLATE_NOOP("ResultsSheet", "0-X (Left To Right)"), QT_TRANSLATE_NOOP("ResultsSheet", "0-Z (Front to Back)"),
+    QT_TRANSLATE_NOOP("ResultsSheet", "Your Height Standing"), QT_TRANSLATE_NOOP("ResultsSheet", "Your Height Sitting"),
+    QT_TRANSLATE_NOOP("ResultsSheet", "Height from Floor to Ceiling")};
 
 QString ReadingOf(std::optional<double> inches)
 {
     if (!inches)
         return {};
-    const std::optional<std::string> reading = ReadInches(*inches);
+    const std::optional<std::string> reading = ReadInches(*inches, DecimalSeparator());
     return reading ? QString::fromStdString(*reading) : QString();
 }
 
@@ -107,18 +126,17 @@ QString EntryOnPage(const QString& typed)
     qsizetype kept = kEntryCharactersOnPage;
     if (typed.at(kept - 1).isHighSurrogate())
         --kept;
-    // Counted and grouped as the entry's own tip counts them, whatever the locale: the
-    // sheet's numbers all use the decimal point.
+    // Counted and grouped as the entry's own tip counts them, whatever the locale.
     return typed.left(kept) +
-           QStringLiteral("\u2026 (%1 characters)").arg(QLocale(QLocale::English).toString(typed.size()));
+           SheetWords::tr("\u2026 (%1 characters)").arg(QLocale(QLocale::English).toString(typed.size()));
 }
 
 // On the page the columns share its width; pasted, they take what their texts need.
 QString MeasurementsTable(const ResultsSheet& sheet, bool onPage)
 {
     QString html = TableStart(onPage ? QStringLiteral("100%") : QString());
-    html += HtmlRow({QStringLiteral("Measurement"), QStringLiteral("As typed"), QStringLiteral("Inches"),
-                     kReadingHeading},
+    html += HtmlRow({SheetWords::tr("Measurement"), SheetWords::tr("As typed"), SheetWords::tr("Inches"),
+                     ReadingHeading()},
                     "th", "nnnn");
     for (const SheetMeasurement& m : sheet.measurements)
         html += HtmlRow({m.name, onPage ? EntryOnPage(m.typed) : m.typed, m.inches, m.reading}, "td", "wwnn");
@@ -128,12 +146,12 @@ QString MeasurementsTable(const ResultsSheet& sheet, bool onPage)
 QString ResultsTable(const ResultsSheet& sheet, bool onPage)
 {
     QString html = TableStart(onPage ? QStringLiteral("100%") : QString());
-    html += HtmlRow({QStringLiteral("Result"), QStringLiteral("Description"), QStringLiteral("Inches"),
-                     QStringLiteral("Feet"), kReadingHeading},
+    html += HtmlRow({SheetWords::tr("Result"), SheetWords::tr("Description"), SheetWords::tr("Inches"),
+                     SheetWords::tr("Feet"), ReadingHeading()},
                     "th", "nwnnw");
     for (std::size_t n = 0; n < sheet.results.size(); ++n) {
         const SheetResult& r = sheet.results[n];
-        html += HtmlRow({QStringLiteral("Result %1").arg(n + 1), r.description, r.inches, r.feet, r.reading}, "td",
+        html += HtmlRow({ResultName(n), r.description, r.inches, r.feet, r.reading}, "td",
                         "nwnnn");
     }
     return html + QStringLiteral("</table>\n");
@@ -217,11 +235,11 @@ void FitResultsColumns(QTextDocument& document, const ResultsSheet& sheet)
         return QTextLength(QTextLength::FixedLength, widest + 2 * kCellPaddingPoints + kCellSlackPoints);
     };
     QList<QTextLength> widths(table->columns());
-    widths[0] = fit(QStringLiteral("Result"), [](std::size_t n) { return QStringLiteral("Result %1").arg(n + 1); });
-    widths[2] = fit(QStringLiteral("Inches"), [&](std::size_t n) { return sheet.results[n].inches; });
-    widths[3] = fit(QStringLiteral("Feet"), [&](std::size_t n) { return sheet.results[n].feet; });
-    // Its heading wraps over two lines.
-    widths[4] = fit(QStringLiteral("centimetres"), [&](std::size_t n) { return sheet.results[n].reading; });
+    widths[0] = fit(SheetWords::tr("Result"), [](std::size_t n) { return ResultName(n); });
+    widths[2] = fit(SheetWords::tr("Inches"), [&](std::size_t n) { return sheet.results[n].inches; });
+    widths[3] = fit(SheetWords::tr("Feet"), [&](std::size_t n) { return sheet.results[n].feet; });
+    // Its heading wraps, one word a line at the narrowest.
+    widths[4] = fit(WidestWord(ReadingHeading(), headings), [&](std::size_t n) { return sheet.results[n].reading; });
     QTextTableFormat format = table->format();
     format.setColumnWidthConstraints(widths);
     table->setFormat(format);
@@ -248,15 +266,16 @@ std::optional<double> ReadEntryWithUnits(std::string_view typed)
 
 QString ResultsSheet::toPlainText() const
 {
-    QString text = Row({kTitle, date.toString(Qt::ISODate)});
-    text += Row({QStringLiteral("Measurement"), QStringLiteral("As typed"), QStringLiteral("Inches"), kReadingHeading});
+    QString text = Row({Title(), date.toString(Qt::ISODate)});
+    text += Row(
+        {SheetWords::tr("Measurement"), SheetWords::tr("As typed"), SheetWords::tr("Inches"), ReadingHeading()});
     for (const SheetMeasurement& m : measurements)
         text += Row({m.name, m.typed, m.inches, m.reading});
-    text += Row({QStringLiteral("Result"), QStringLiteral("Description"), QStringLiteral("Inches"),
-                 QStringLiteral("Feet"), kReadingHeading});
+    text += Row({SheetWords::tr("Result"), SheetWords::tr("Description"), SheetWords::tr("Inches"),
+                 SheetWords::tr("Feet"), ReadingHeading()});
     for (std::size_t n = 0; n < results.size(); ++n) {
         const SheetResult& r = results[n];
-        text += Row({QStringLiteral("Result %1").arg(n + 1), r.description, r.inches, r.feet, r.reading});
+        text += Row({ResultName(n), r.description, r.inches, r.feet, r.reading});
     }
     text += Row({centreSpeakerNote});
     text += Row({subwooferNote});
@@ -267,7 +286,7 @@ QString ResultsSheet::toHtml() const
 {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
                           "<h2>%1</h2>\n<p>%2</p>\n")
-               .arg(kTitle.toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
+               .arg(Title().toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
            MeasurementsTable(*this, false) + QStringLiteral("<br>\n") + ResultsTable(*this, false) +
            NotesHtml(*this) + QStringLiteral("</body></html>\n");
 }
@@ -280,7 +299,7 @@ ResultsSheet ReadResultsSheet(const ResultsShown& shown, const EntryTexts& entri
     const std::string* typed[] = {&entries.Text1, &entries.Text2, &entries.Text3, &entries.Text4, &entries.Text5};
     for (std::size_t i = 0; i < ResultsSheet::kMeasurementCount; ++i) {
         SheetMeasurement& m = sheet.measurements[i];
-        m.name = QString::fromLatin1(kMeasurementNames[i]);
+        m.name = SheetWords::tr(kMeasurementNames[i]);
         m.typed = QString::fromStdString(*typed[i]);
         const std::optional<double> inches = readEntry(*typed[i]);
         m.inches = inches ? QString::fromStdString(NumberToText(*inches)) : QString();
@@ -321,7 +340,7 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
     PrepareDocument(tables,
                     QStringLiteral("<p style=\"font-size: %1px; font-weight: bold;\">%2</p><p>%3</p>")
                             .arg(kTitlePoints)
-                            .arg(kTitle.toHtmlEscaped(), LongDate(sheet.date).toHtmlEscaped()) +
+                            .arg(Title().toHtmlEscaped(), LongDate(sheet.date).toHtmlEscaped()) +
                         MeasurementsTable(sheet, true) + QStringLiteral("<p></p>") +
                         ResultsTable(sheet, true),
                     page.width());
@@ -408,10 +427,10 @@ std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QSt
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageLayout(layout);
-        writer.setTitle(kTitle);
+        writer.setTitle(Title());
         writer.setCreator(QStringLiteral("Sonavista"));
         if (!PaintResultsSheet(sheet, writer))
-            return QStringLiteral("the page could not be drawn");
+            return SheetWords::tr("the page could not be drawn");
     }
 
     QSaveFile file(path);

@@ -23,9 +23,6 @@ namespace sonavista::ui {
 
 namespace {
 
-const QString kSaveTitle = QStringLiteral("Save Results as PDF");
-const QString kPrintTitle = QStringLiteral("Print Results");
-
 QAction* AddCommand(QWidget* window, QMenu* menu, const char* name, const QString& text, const QKeySequence& key)
 {
     auto* action = new QAction(text, menu);
@@ -46,15 +43,15 @@ ResultsSheetMenu::ResultsSheetMenu(QWidget* window, SheetSource currentSheet)
 {
     setObjectName(QStringLiteral("ResultsSheetMenu"));
     menu_->setObjectName(QStringLiteral("ResultsMenu"));
-    menu_->setTitle(QStringLiteral("Results"));
-    menu_->setAccessibleName(QStringLiteral("Results"));
+    menu_->setTitle(tr("Results"));
+    menu_->setAccessibleName(tr("Results"));
 
-    connect(AddCommand(window, menu_, "CopyResults", QStringLiteral("&Copy Results"), QKeySequence::Copy),
+    connect(AddCommand(window, menu_, "CopyResults", tr("&Copy Results"), QKeySequence::Copy),
             &QAction::triggered, this, &ResultsSheetMenu::copyResults);
-    connect(AddCommand(window, menu_, "SaveResultsAsPdf", QStringLiteral("&Save Results as PDF\u2026"),
+    connect(AddCommand(window, menu_, "SaveResultsAsPdf", tr("&Save Results as PDF\u2026"),
                        QKeySequence::Save),
             &QAction::triggered, this, &ResultsSheetMenu::saveResults);
-    connect(AddCommand(window, menu_, "PrintResults", QStringLiteral("&Print Results\u2026"), QKeySequence::Print),
+    connect(AddCommand(window, menu_, "PrintResults", tr("&Print Results\u2026"), QKeySequence::Print),
             &QAction::triggered, this, &ResultsSheetMenu::printResults);
 
     // A right click anywhere, and the Menu key where the platform turns it into a context
@@ -110,10 +107,10 @@ void ResultsSheetMenu::saveResults()
     // A place that cannot be written gets its reason, and the dialog comes back there.
     for (;;) {
         // On the heap: a dialog the window owns goes with the window, should that close first.
-        QPointer<QFileDialog> dialog = new QFileDialog(window_, kSaveTitle);
+        QPointer<QFileDialog> dialog = new QFileDialog(window_, tr("Save Results as PDF"));
         dialog->setObjectName(QStringLiteral("SaveResultsDialog"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
-        dialog->setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+        dialog->setNameFilter(tr("PDF documents (*.pdf)"));
         dialog->setDefaultSuffix(QStringLiteral("pdf"));
         dialog->setDirectory(QFileInfo(path).absolutePath());
         dialog->selectFile(QFileInfo(path).fileName());
@@ -128,9 +125,9 @@ void ResultsSheetMenu::saveResults()
         const std::optional<QString> failure = WriteResultsSheetPdf(sheet, path, SheetPageSizeFor(QLocale()));
         if (!failure)
             return;
-        QMessageBox::warning(window_, kSaveTitle,
-                             QStringLiteral("The results could not be saved as \"%1\":\n%2\n\nNothing was written "
-                                            "there. Please choose another folder or name.")
+        QMessageBox::warning(window_, tr("Save Results as PDF"),
+                             tr("The results could not be saved as \"%1\":\n%2\n\nNothing was written there. Please "
+                                "choose another folder or name.")
                                  .arg(QDir::toNativeSeparators(path), *failure));
         if (alive.isNull())
             return;
@@ -143,13 +140,13 @@ void ResultsSheetMenu::printResults()
     const QPointer<QObject> alive(this);
     const PrintDialogOffer offer = LoadPrintDialog();
     if (offer.askHowToPrint == nullptr) {
-        QMessageBox::warning(window_, kPrintTitle,
-                             QStringLiteral("Printing is not available:\n%1\n\nSave Results as PDF still works.")
+        QMessageBox::warning(window_, tr("Print Results"),
+                             tr("Printing is not available:\n%1\n\nSave Results as PDF still works.")
                                  .arg(offer.whyNot));
         return;
     }
     // A real printer brings its own paper; printing to a file takes the locale's.
-    const PrintChoice choice = offer.askHowToPrint(window_, kPrintTitle, SheetPageSizeFor(QLocale()));
+    const PrintChoice choice = offer.askHowToPrint(window_, tr("Print Results"), SheetPageSizeFor(QLocale()));
     if (alive.isNull() || !choice.accepted)
         return;
     // Printing to a file: QPrinter would write it itself and never look at the result, so a
@@ -158,15 +155,14 @@ void ResultsSheetMenu::printResults()
     if (!choice.file.isEmpty()) {
         const std::optional<QString> failure = WriteResultsSheetPdf(sheet, choice.file, choice.layout);
         if (failure) {
-            QMessageBox::warning(window_, kPrintTitle,
-                                 QStringLiteral("The results could not be printed to \"%1\":\n%2\n\nNothing was "
-                                                "written there.")
+            QMessageBox::warning(window_, tr("Print Results"),
+                                 tr("The results could not be printed to \"%1\":\n%2\n\nNothing was written there.")
                                      .arg(QDir::toNativeSeparators(choice.file), *failure));
         }
         return;
     }
     if (!PaintResultsSheet(sheet, *choice.printer))
-        QMessageBox::warning(window_, kPrintTitle, QStringLiteral("The results could not be printed."));
+        QMessageBox::warning(window_, tr("Print Results"), tr("The results could not be printed."));
 }
 
 }  // namespace sonavista::ui

@@ -3,6 +3,7 @@
 
 #include "ui/common/design_font.h"
 #include "ui/startup/session_end.h"
+#include "ui/startup/translations.h"
 #include "ui/startup/window_registry.h"
 
 #include <QApplication>
@@ -25,6 +26,9 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.sonavista.Sonavista"));
     // Fusion draws the fixed-size controls the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The system's language (LANGUAGE and LC_MESSAGES on Linux, the display language on
+    // Windows), before the first window is made.
+    const sonavista::ui::Translations translations;
     // Every window is a tool window, which never counts as the last one; the registry decides.
     QApplication::setQuitOnLastWindowClosed(false);
 

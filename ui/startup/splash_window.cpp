@@ -20,7 +20,7 @@ constexpr int kClientHeightTwips = 4245;
 // The thin fixed frame around the client area, drawn raised like a dialog frame.
 constexpr int kFramePixels = 2;
 constexpr double kTitlePoints = 27.75;
-const QString kTitle = QStringLiteral("5.1 and Quad Sonavista Helper");
+const char* const kTitle = QT_TRANSLATE_NOOP("sonavista::ui::SplashWindow", "5.1 and Quad Sonavista Helper");
 
 }  // namespace
 
@@ -31,7 +31,7 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     // Without a title bar the title picture is the window's name: a screen reader announces
     // it as the splash comes up.
     PresentInRole<SplashWindow, QAccessible::Window>();
-    setAccessibleName(kTitle);
+    setAccessibleName(tr(kTitle));
 
     auto* client = new QWidget(this);
     SetUpFixedWindow(client, "client", kClientWidthTwips, kClientHeightTwips);
@@ -41,16 +41,20 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHi
     setFixedSize(client->width() + 2 * kFramePixels, client->height() + 2 * kFramePixels);
 
     // Bottom to top: the silver shadow of the title passes under the photograph and the red title.
-    MakeLabel({"Label2(1)", {720, 1920, 6135, 1335}, kTitle, colour::kSilver, kTitlePoints, false, true}, client);
+    MakeLabel({"Label2(1)", {720, 1920, 6135, 1335}, kTitle, colour::kSilver, kTitlePoints, false, true},
+              staticMetaObject.className(), client);
     MakePicture("Image1", {240, 240, 1800, 1740}, QStringLiteral(":/assets/surround_set.jpg"), false, client);
     MakePicture("Image2", {5760, 240, 1200, 1200}, QStringLiteral(":/assets/emblem.gif"), false, client);
-    MakeLabel({"Label2(0)", {840, 1800, 6135, 1335}, kTitle, colour::kDarkRed, kTitlePoints, false, true}, client);
+    MakeLabel({"Label2(0)", {840, 1800, 6135, 1335}, kTitle, colour::kDarkRed, kTitlePoints, false, true},
+              staticMetaObject.className(), client);
 
     static const AccessibleDesign kAccessibleDesigns[] = {
-        {"Image1", "Surround set", "A home-cinema room with a screen, speakers and a lit listening area."},
-        {"Image2", "Sonavista emblem", ""},
+        {"Image1", QT_TRANSLATE_NOOP("sonavista::ui::SplashWindow", "Surround set"),
+         QT_TRANSLATE_NOOP("sonavista::ui::SplashWindow",
+                           "A home-cinema room with a screen, speakers and a lit listening area.")},
+        {"Image2", QT_TRANSLATE_NOOP("sonavista::ui::SplashWindow", "Sonavista emblem"), ""},
     };
-    ApplyAccessibleDesigns(kAccessibleDesigns, this);
+    ApplyAccessibleDesigns(kAccessibleDesigns, staticMetaObject.className(), this);
 }
 
 void SplashWindow::showCentred() { ShowCentred(this); }

@@ -34,7 +34,7 @@ bool ClipHandOver::open()
     }
     if (clip_.isEmpty()) {
         qCWarning(lcClip) << "Test Sound: the program carries no test clip at" << kClipResourcePath;
-        emit notWrittenOut(QStringLiteral("This copy of the program carries no test clip."));
+        emit notWrittenOut(tr("This copy of the program carries no test clip."));
         return false;
     }
     QString whyNot;

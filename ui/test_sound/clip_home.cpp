@@ -3,6 +3,7 @@
 
 #include "ui/test_sound/clip_home.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIODevice>
 #include <QRandomGenerator>
@@ -81,7 +82,8 @@ bool WriteAtomically(ClipFolder& folder, const QString& fileName, const QByteArr
         made = folder.writeNew(temporary, clip, &reason);
     }
     if (made == ClipFolder::NewFile::NameTaken || made == ClipFolder::NewFile::NotMade) {
-        *whyNot = QStringLiteral("No copy could be written in %1 (%2).").arg(Shown(folder.path()), Reason(reason));
+        *whyNot = QCoreApplication::translate("ClipHome", "No copy could be written in %1 (%2).")
+                      .arg(Shown(folder.path()), Reason(reason));
         return false;
     }
     ClipFolder::Failure failure;
@@ -91,7 +93,7 @@ bool WriteAtomically(ClipFolder& folder, const QString& fileName, const QByteArr
         failure = folder.rename(temporary, fileName);
     if (failure) {
         folder.removeFile(temporary);
-        *whyNot = QStringLiteral("%1 could not be written (%2).")
+        *whyNot = QCoreApplication::translate("ClipHome", "%1 could not be written (%2).")
                       .arg(Shown(folder.path() + u'/' + fileName), Reason(*failure));
         return false;
     }
@@ -151,7 +153,7 @@ QString ClipHome::placeIn(const ClipFileSystem::Base& base, const QByteArray& cl
     const QString path = folder->path() + u'/' + fileName;
     ClipFolder::Entry entry = folder->look(fileName);
     if (entry.kind == ClipFolder::Kind::Folder) {
-        *whyNot = QStringLiteral("%1 is a folder.").arg(Shown(path));
+        *whyNot = QCoreApplication::translate("ClipHome", "%1 is a folder.").arg(Shown(path));
         return {};
     }
     const bool unchanged = entry.kind == ClipFolder::Kind::File && verified_ && verifiedPath_ == path &&
@@ -161,7 +163,8 @@ QString ClipHome::placeIn(const ClipFileSystem::Base& base, const QByteArray& cl
             return {};
         entry = folder->look(fileName);
         if (entry.kind != ClipFolder::Kind::File) {
-            *whyNot = QStringLiteral("%1 went as soon as it was written (%2).").arg(Shown(path), Reason(entry.whyMissing));
+            *whyNot = QCoreApplication::translate("ClipHome", "%1 went as soon as it was written (%2).")
+                          .arg(Shown(path), Reason(entry.whyMissing));
             return {};
         }
     }

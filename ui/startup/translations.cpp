@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonavista developers
+
+#include "ui/startup/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace sonavista::ui {
+
+namespace {
+
+// The language of a name in the locale's list: "de-AT" and "de_DE" are German, "C" nothing.
+QString LanguageCode(const QString& uiLanguage)
+{
+    const QLocale locale(uiLanguage);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return {};
+    return QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
+}
+
+}  // namespace
+
+QStringList Translations::shippedLanguages()
+{
+    return QStringLiteral(SONAVISTA_SHIPPED_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
+QString Translations::programFolder() { return QStringLiteral(":/i18n"); }
+
+QString Translations::qtFolder()
+{
+#ifdef SONAVISTA_QT_TRANSLATIONS_RESOURCE
+    // A static Qt for Windows has no translations folder; the program carries Qt's catalogues.
+    return QStringLiteral(SONAVISTA_QT_TRANSLATIONS_RESOURCE);
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+Translations::Translations(const QLocale& locale, const QStringList& shipped)
+{
+    for (const QString& uiLanguage : locale.uiLanguages()) {
+        const QString code = LanguageCode(uiLanguage);
+        // English is the source: it comes before any later language the user also reads.
+        if (code == u"en")
+            return;
+        if (code.isEmpty() || !shipped.contains(code))
+            continue;
+        if (!program_.load(QStringLiteral("sonavista_") + code, programFolder()))
+            continue;
+        language_ = code;
+        QCoreApplication::installTranslator(&program_);
+        // Without Qt's own the dialogs stay English; the program's words are still worth having.
+        if (qt_.load(QStringLiteral("qtbase_") + code, qtFolder()))
+            QCoreApplication::installTranslator(&qt_);
+        return;
+    }
+}
+
+Translations::~Translations()
+{
+    QCoreApplication::removeTranslator(&qt_);
+    QCoreApplication::removeTranslator(&program_);
+}
+
+}  // namespace sonavista::ui
