@@ -514,18 +514,6 @@ It is at %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Feet and inches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metres and centimetres</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Units:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers&apos; places where a side wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the subwoofer; the subwoofer may stand anywhere in the room.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -539,6 +527,18 @@ It is at %1</source>
     </message>
     <message>
         <source>Everything fits the room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Feet and inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Metres and centimetres</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
