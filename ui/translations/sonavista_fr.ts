@@ -267,6 +267,13 @@
     </message>
 </context>
 <context>
+    <name>RoomPlanWindow</name>
+    <message>
+        <source>Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers&apos; places where a side wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the subwoofer; the subwoofer may stand anywhere in the room.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>sonavista::ui::ClipHandOver</name>
     <message>
         <source>This copy of the program carries no test clip.</source>
@@ -511,10 +518,6 @@ It is at %1</source>
     <name>sonavista::ui::RoomPlanWindow</name>
     <message>
         <source>Room Plan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers&apos; places where a side wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the subwoofer; the subwoofer may stand anywhere in the room.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
