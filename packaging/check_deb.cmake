@@ -65,7 +65,7 @@ foreach(field_and_value IN ITEMS
         "Architecture=${architecture}"
         "Maintainer=Sonavista developers <feedback@sonavista.org>"
         "Section=sound"
-        "Recommends=xdg-utils, qt6-wayland")
+        "Recommends=xdg-utils, qt6-wayland, qt6-translations-l10n")
     string(REGEX MATCH "^([^=]+)=(.*)$" _ "${field_and_value}")
     control_field(value "${CMAKE_MATCH_1}")
     if(NOT value STREQUAL CMAKE_MATCH_2)
