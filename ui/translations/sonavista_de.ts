@@ -5,578 +5,588 @@
     <name>ClipHome</name>
     <message>
         <source>No copy could be written in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 konnte keine Kopie geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>%1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Ordner.</translation>
     </message>
     <message>
         <source>%1 went as soon as it was written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschwand gleich nach dem Schreiben (%2).</translation>
     </message>
 </context>
 <context>
     <name>ResultsSheet</name>
     <message>
         <source>Speaker placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecheraufstellung</translation>
     </message>
     <message>
         <source>Feet and inches, centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß und Zoll, Zentimeter</translation>
     </message>
     <message>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1</translation>
     </message>
     <message>
         <source>0-X (Left To Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>0-X (Raumbreite)</translation>
     </message>
     <message>
         <source>0-Z (Front to Back)</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Z (Raumtiefe)</translation>
     </message>
     <message>
         <source>Your Height Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Größe im Stehen</translation>
     </message>
     <message>
         <source>Your Height Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Größe im Sitzen</translation>
     </message>
     <message>
         <source>Height from Floor to Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumhöhe (Boden bis Decke)</translation>
     </message>
     <message>
         <source>… (%1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (%1 Zeichen)</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Maß</translation>
     </message>
     <message>
         <source>As typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
     </message>
 </context>
 <context>
     <name>RoomPlan</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hörplatz</translation>
     </message>
     <message>
         <source>Rear left speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Lautsprecher links</translation>
     </message>
     <message>
         <source>Rear right speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Lautsprecher rechts</translation>
     </message>
     <message>
         <source>Rear left speaker, where a side wall has an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Lautsprecher links, wenn eine Seitenwand eine Öffnung hat</translation>
     </message>
     <message>
         <source>Rear right speaker, where a side wall has an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Lautsprecher rechts, wenn eine Seitenwand eine Öffnung hat</translation>
     </message>
     <message>
         <source>Front left speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontlautsprecher links</translation>
     </message>
     <message>
         <source>Front right speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Frontlautsprecher rechts</translation>
     </message>
     <message>
         <source>Centre speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Center-Lautsprecher</translation>
     </message>
     <message>
         <source>%1 from the left wall, %2 from the front wall</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von der linken Wand, %2 von der Frontwand</translation>
     </message>
     <message>
         <source>Midway between the side walls, %1 from the back wall (Result 4); %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittig zwischen den Seitenwänden, %1 von der Rückwand (Ergebnis 4); %2.</translation>
     </message>
     <message>
         <source>%1 from the left wall (Result %2), level with the seat; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von der linken Wand (Ergebnis %2), auf Höhe des Hörplatzes; %3.</translation>
     </message>
     <message>
         <source>%1 from the right wall (Result %2), level with the seat; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von der rechten Wand (Ergebnis %2), auf Höhe des Hörplatzes; %3.</translation>
     </message>
     <message>
         <source>%1 from the seat (Result 5), 30 degrees %2 of straight ahead; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Hörplatz (Ergebnis 5), 30 Grad %2 von der Blickrichtung; %3.</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>Straight ahead of the seat, between the front left and right speakers; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt vor dem Hörplatz, zwischen den Frontlautsprechern links und rechts; %1.</translation>
     </message>
     <message>
         <source>A room %1 wide, %2 deep and %3 high, seen from above and from the side. The speakers stand %4 above the floor (Result 3); you sit at %5 and stand at %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Raum, %1 breit, %2 tief und %3 hoch, von oben und von der Seite gesehen. Die Lautsprecher stehen %4 über dem Boden (Ergebnis 3); Ihre Größe ist %5 im Sitzen und %6 im Stehen.</translation>
     </message>
     <message>
         <source>The room has no width: enter its width from left to right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum hat keine Breite: Geben Sie seine Breite von links nach rechts ein.</translation>
     </message>
     <message>
         <source>The room has no depth: enter its depth from front to back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum hat keine Tiefe: Geben Sie seine Tiefe von vorn nach hinten ein.</translation>
     </message>
     <message>
         <source>The room has no height: enter the height from floor to ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum hat keine Höhe: Geben Sie die Höhe vom Boden bis zur Decke ein.</translation>
     </message>
     <message>
         <source>The seat and the rear speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hörplatz und die Surround-Lautsprecher</translation>
     </message>
     <message>
         <source>The rear speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Surround-Lautsprecher</translation>
     </message>
     <message>
         <source>The rear speakers placed for an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Die für eine Öffnung versetzten Surround-Lautsprecher</translation>
     </message>
     <message>
         <source>The front speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Frontlautsprecher</translation>
     </message>
     <message>
         <source>The speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lautsprecher</translation>
     </message>
     <message>
         <source>%1 would stand %2 outside the side walls: the room is narrower than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stünden %2 außerhalb der Seitenwände: Der Raum ist schmaler, als diese Regel annimmt.</translation>
     </message>
     <message>
         <source>%1 would stand %2 in front of the front wall: the room is shorter than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stünden %2 vor der Frontwand: Der Raum ist kürzer, als diese Regel annimmt.</translation>
     </message>
     <message>
         <source>%1 would stand %2 behind the back wall: the room is shorter than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stünden %2 hinter der Rückwand: Der Raum ist kürzer, als diese Regel annimmt.</translation>
     </message>
     <message>
         <source>%1 would hang %2 above the ceiling: the ceiling is lower than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 würden %2 über der Decke hängen: Die Decke ist niedriger, als diese Regel annimmt.</translation>
     </message>
     <message>
         <source>%1 would stand %2 below the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stünden %2 unter dem Boden.</translation>
     </message>
     <message>
         <source>RL</source>
-        <translation type="unfinished"></translation>
+        <translation>RL</translation>
     </message>
     <message>
         <source>RR</source>
-        <translation type="unfinished"></translation>
+        <translation>RR</translation>
     </message>
     <message>
         <source>RL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>RL 2</translation>
     </message>
     <message>
         <source>RR 2</source>
-        <translation type="unfinished"></translation>
+        <translation>RR 2</translation>
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FL</translation>
     </message>
     <message>
         <source>FR</source>
-        <translation type="unfinished"></translation>
+        <translation>FR</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>From above</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn</translation>
     </message>
     <message>
         <source>From the side</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Seite</translation>
     </message>
     <message>
         <source>Ceiling %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke %1</translation>
     </message>
     <message>
         <source>Rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinten</translation>
     </message>
     <message>
         <source>Sitting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzend %1</translation>
     </message>
     <message>
         <source>Standing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stehend %1</translation>
     </message>
 </context>
 <context>
     <name>RoomPlanWindow</name>
     <message>
         <source>Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers&apos; places where a side wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the subwoofer; the subwoofer may stand anywhere in the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefüllte Quadrate: die Lautsprecher. Umrandete Quadrate (RL 2, RR 2): die Plätze der Surround-Lautsprecher, wenn eine Seitenwand eine Öffnung hat (Ergebnis 2). Ein Quad-System nutzt dieselben Plätze ohne Center-Lautsprecher und Subwoofer; der Subwoofer kann überall im Raum stehen.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ClipHandOver</name>
     <message>
         <source>This copy of the program carries no test clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kopie des Programms enthält keinen Testclip.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::MeasurementWindow</name>
     <message>
         <source>Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... Give Feedback to feedback@sonavista.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalent Quad und 5.1 Sonavista: der einfache Weg zur grundlegenden Lautsprecheraufstellung in Räumen jeder Größe … Feedback an feedback@sonavista.org</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Room Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Raummaße</translation>
     </message>
     <message>
         <source>0-X (Left To Right) :</source>
-        <translation type="unfinished"></translation>
+        <translation>0-X (Raumbreite):</translation>
     </message>
     <message>
         <source>0-Z (Front to Back) :</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Z (Raumtiefe):</translation>
     </message>
     <message>
         <source>Your Height Standing :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Größe im Stehen:</translation>
     </message>
     <message>
         <source>Your Height Sitting :</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Größe im Sitzen:</translation>
     </message>
     <message>
         <source>Height from Floor to Ceiling :</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumhöhe (Boden bis Decke):</translation>
     </message>
     <message>
         <source>Room corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumecke</translation>
     </message>
     <message>
         <source>Drawing of the inside corner of a room seen from above. The corner is marked 0; the floor edge running to the left ends at X, the room&apos;s width from left to right; the floor edge running to the right ends at Z, its depth from front to back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung einer Raumecke von innen, von oben gesehen. Die Ecke ist mit 0 markiert; die nach links laufende Bodenkante endet bei X, der Breite des Raums von links nach rechts; die nach rechts laufende Bodenkante endet bei Z, seiner Tiefe von vorn nach hinten.</translation>
     </message>
     <message>
         <source>Shows the speaker placements for these measurements in the results window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Lautsprecheraufstellung für diese Maße im Ergebnisfenster.</translation>
     </message>
     <message>
         <source>ERROR Code B2FFF0</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLERCODE B2FFF0</translation>
     </message>
     <message>
         <source>Enter Only Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nur Zahlen eingeben</translation>
     </message>
     <message>
         <source>Not taken: an entry holds at most %1 characters. The entry keeps what it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht übernommen: Ein Eingabefeld fasst höchstens %1 Zeichen. Es behält seinen bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>Quorvalent Sonavista</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalent Sonavista</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Too large to read as a length</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß für eine Länge</translation>
     </message>
     <message>
         <source>Not read as a length: type inches, or a number with ft, in, cm, mm or m</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Länge erkannt: Zoll eingeben oder eine Zahl mit ft, in, cm, mm oder m</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ResultsSheetMenu</name>
     <message>
         <source>The print module %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Druckmodul %1 fehlt.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Save Results as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als PDF &amp;speichern…</translation>
     </message>
     <message>
         <source>&amp;Print Results…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse &amp;drucken…</translation>
     </message>
     <message>
         <source>Save Results as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als PDF speichern</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
         <source>The results could not be saved as &quot;%1&quot;:
 %2
 
 Nothing was written there. Please choose another folder or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse konnten nicht als „%1“ gespeichert werden:
+%2
+
+Dort wurde nichts geschrieben. Bitte wählen Sie einen anderen Ordner oder Namen.</translation>
     </message>
     <message>
         <source>Print Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse drucken</translation>
     </message>
     <message>
         <source>Printing is not available:
 %1
 
 Save Results as PDF still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken ist nicht möglich:
+%1
+
+„Ergebnisse als PDF speichern“ funktioniert weiterhin.</translation>
     </message>
     <message>
         <source>The results could not be printed to &quot;%1&quot;:
 %2
 
 Nothing was written there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse konnten nicht in „%1“ gedruckt werden:
+%2
+
+Dort wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse konnten nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ResultsWindow</name>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuß</translation>
     </message>
     <message>
         <source>Distance of Rear Left/Rear Right with Respect to the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand der Surround-Lautsprecher zur Seitenwand</translation>
     </message>
     <message>
         <source>If One or both of the Rear Speakers side walls have an opening like windows or doors, or any obstraction the adjusted distance with respect to the wall is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat die Seitenwand neben einem oder beiden Surround-Lautsprechern eine Öffnung wie Fenster oder Türen oder ein anderes Hindernis, beträgt der angepasste Wandabstand:</translation>
     </message>
     <message>
         <source>Height of Front and Rear Speakers with respect to the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der Front- und Surround-Lautsprecher über dem Boden</translation>
     </message>
     <message>
         <source>Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall would be :</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hörplatz liegt mittig zwischen den beiden Surround-Lautsprechern. Sein Abstand zur Rückwand beträgt:</translation>
     </message>
     <message>
         <source>Diagonal Distance of The Front Left and Right Speakers with respect to the Seat Position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonaler Abstand der Frontlautsprecher links und rechts zum Hörplatz.</translation>
     </message>
     <message>
         <source>The Center Speaker is placed parallel to the front speakers and in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Center-Lautsprecher steht in der Mitte, auf einer Linie mit den Frontlautsprechern.</translation>
     </message>
     <message>
         <source>The LFE(Subwoofer) can be placed anywhere in the room, it is not directional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der LFE (Subwoofer) kann beliebig im Raum stehen; sein Klang ist nicht ortbar.</translation>
     </message>
     <message>
         <source>If Youre System Cannot Identify This File, Please Open with Media Player 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls Ihr System diese Datei nicht erkennt, öffnen Sie sie mit Media Player 9.</translation>
     </message>
     <message>
         <source>Surround set</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Anlage</translation>
     </message>
     <message>
         <source>A home-cinema room seen from above and behind the seat: a screen between the front speakers, further speakers at the sides and a green ring around the listening area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Heimkino-Raum, von oben und hinter dem Hörplatz gesehen: eine Leinwand zwischen den Frontlautsprechern, weitere Lautsprecher an den Seiten und ein grüner Ring um den Hörbereich.</translation>
     </message>
     <message>
         <source>Speaker diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecherschema</translation>
     </message>
     <message>
         <source>A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and the centre speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer beside the seat in the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the height of the front and rear speakers, Result 4 runs from the seat to the back wall and Result 5 from the seat to each front speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine 5.1-Aufstellung von oben. An der Frontwand die Leinwand, die Frontlautsprecher L und R und dazwischen der Center-Lautsprecher C; hinten die Surround-Lautsprecher Ls und Rs; der Subwoofer neben dem Hörplatz in der Mitte. Ergebnis 1 und 2 reichen von jeder Seitenwand zu ihrem Surround-Lautsprecher, Ergebnis 3 ist die Höhe der Front- und Surround-Lautsprecher, Ergebnis 4 reicht vom Hörplatz zur Rückwand und Ergebnis 5 vom Hörplatz zu jedem Frontlautsprecher.</translation>
     </message>
     <message>
         <source>Test clip 6_Channel_ID.wma</source>
-        <translation type="unfinished"></translation>
+        <translation>Testclip 6_Channel_ID.wma</translation>
     </message>
     <message>
         <source>A six-channel clip in which each speaker names itself in turn. Double-click to play it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sechs-Kanal-Clip, in dem sich jeder Lautsprecher nacheinander mit Namen meldet. Zum Abspielen doppelklicken.</translation>
     </message>
     <message>
         <source>Opens the six-channel test clip in the desktop&apos;s media player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Sechs-Kanal-Testclip im Mediaplayer des Desktops.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Test Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Testton</translation>
     </message>
     <message>
         <source>Show Room P&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raumplan anzeigen</translation>
     </message>
     <message>
         <source>The desktop could not open the test clip.
 It is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Desktop konnte den Testclip nicht öffnen.
+Er liegt unter %1</translation>
     </message>
     <message>
         <source>The test clip could not be written out for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Testclip konnte nicht für den Desktop abgelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::RoomPlanView</name>
     <message>
         <source>Room plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumplan</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::RoomPlanWindow</name>
     <message>
         <source>Room Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumplan</translation>
     </message>
     <message>
         <source>The plan shows the last room that could be drawn: an entry or a result is not a number yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan zeigt den letzten Raum, der sich zeichnen ließ: Eine Eingabe oder ein Ergebnis ist noch keine Zahl.</translation>
     </message>
     <message>
         <source>The plan is drawn once every entry and result is a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Plan wird gezeichnet, sobald jede Eingabe und jedes Ergebnis eine Zahl ist.</translation>
     </message>
     <message>
         <source>Everything fits the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles passt in den Raum.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>&amp;Feet and inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuß und Zoll</translation>
     </message>
     <message>
         <source>&amp;Metres and centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meter und Zentimeter</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::SplashWindow</name>
     <message>
         <source>5.1 and Quad Sonavista Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonavista-Helfer für 5.1 und Quad</translation>
     </message>
     <message>
         <source>Surround set</source>
-        <translation type="unfinished"></translation>
+        <translation>Surround-Anlage</translation>
     </message>
     <message>
         <source>A home-cinema room with a screen, speakers and a lit listening area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Heimkino-Raum mit Leinwand, Lautsprechern und beleuchtetem Hörbereich.</translation>
     </message>
     <message>
         <source>Sonavista emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonavista-Emblem</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ValueLabel</name>
     <message>
         <source>Result %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1: %2</translation>
     </message>
     <message>
         <source>Result %1 in inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1 in Zoll</translation>
     </message>
     <message>
         <source>Result %1 in feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis %1 in Fuß</translation>
     </message>
 </context>
 </TS>
