@@ -5,578 +5,588 @@
     <name>ClipHome</name>
     <message>
         <source>No copy could be written in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune copie n&apos;a pu être écrite dans %1 (%2).</translation>
     </message>
     <message>
         <source>%1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un dossier.</translation>
     </message>
     <message>
         <source>%1 went as soon as it was written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a disparu dès son écriture (%2).</translation>
     </message>
 </context>
 <context>
     <name>ResultsSheet</name>
     <message>
         <source>Speaker placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Placement des enceintes</translation>
     </message>
     <message>
         <source>Feet and inches, centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds et pouces, centimètres</translation>
     </message>
     <message>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1</translation>
     </message>
     <message>
         <source>0-X (Left To Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>0-X (gauche à droite)</translation>
     </message>
     <message>
         <source>0-Z (Front to Back)</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Z (avant à arrière)</translation>
     </message>
     <message>
         <source>Your Height Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre taille debout</translation>
     </message>
     <message>
         <source>Your Height Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre taille assis</translation>
     </message>
     <message>
         <source>Height from Floor to Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur sous plafond</translation>
     </message>
     <message>
         <source>… (%1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (%1 caractères)</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>As typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieds</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>la page n&apos;a pas pu être dessinée</translation>
     </message>
 </context>
 <context>
     <name>RoomPlan</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Place d&apos;écoute</translation>
     </message>
     <message>
         <source>Rear left speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte arrière gauche</translation>
     </message>
     <message>
         <source>Rear right speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte arrière droite</translation>
     </message>
     <message>
         <source>Rear left speaker, where a side wall has an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte arrière gauche, quand un mur latéral a une ouverture</translation>
     </message>
     <message>
         <source>Rear right speaker, where a side wall has an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte arrière droite, quand un mur latéral a une ouverture</translation>
     </message>
     <message>
         <source>Front left speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte avant gauche</translation>
     </message>
     <message>
         <source>Front right speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte avant droite</translation>
     </message>
     <message>
         <source>Centre speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Enceinte centrale</translation>
     </message>
     <message>
         <source>%1 from the left wall, %2 from the front wall</source>
-        <translation type="unfinished"></translation>
+        <translation>à %1 du mur de gauche et à %2 du mur avant</translation>
     </message>
     <message>
         <source>Midway between the side walls, %1 from the back wall (Result 4); %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>À mi-chemin entre les murs latéraux, à %1 du mur du fond (résultat 4)&#xa0;; %2.</translation>
     </message>
     <message>
         <source>%1 from the left wall (Result %2), level with the seat; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 du mur de gauche (résultat %2), au niveau de la place d&apos;écoute&#xa0;; %3.</translation>
     </message>
     <message>
         <source>%1 from the right wall (Result %2), level with the seat; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 du mur de droite (résultat %2), au niveau de la place d&apos;écoute&#xa0;; %3.</translation>
     </message>
     <message>
         <source>%1 from the seat (Result 5), 30 degrees %2 of straight ahead; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>À %1 de la place d&apos;écoute (résultat 5), à 30 degrés à %2 de l&apos;axe&#xa0;; %3.</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>Straight ahead of the seat, between the front left and right speakers; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit devant la place d&apos;écoute, entre les enceintes avant gauche et droite&#xa0;; %1.</translation>
     </message>
     <message>
         <source>A room %1 wide, %2 deep and %3 high, seen from above and from the side. The speakers stand %4 above the floor (Result 3); you sit at %5 and stand at %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pièce de %1 de large, %2 de profondeur et %3 de haut, vue de dessus et de côté. Les enceintes sont à %4 au-dessus du sol (résultat 3)&#xa0;; vous mesurez %5 assis et %6 debout.</translation>
     </message>
     <message>
         <source>The room has no width: enter its width from left to right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce n&apos;a pas de largeur&#xa0;: saisissez sa largeur de gauche à droite.</translation>
     </message>
     <message>
         <source>The room has no depth: enter its depth from front to back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce n&apos;a pas de profondeur&#xa0;: saisissez sa profondeur de l&apos;avant à l&apos;arrière.</translation>
     </message>
     <message>
         <source>The room has no height: enter the height from floor to ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pièce n&apos;a pas de hauteur&#xa0;: saisissez la hauteur du sol au plafond.</translation>
     </message>
     <message>
         <source>The seat and the rear speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>La place d&apos;écoute et les enceintes arrière</translation>
     </message>
     <message>
         <source>The rear speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enceintes arrière</translation>
     </message>
     <message>
         <source>The rear speakers placed for an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enceintes arrière placées pour une ouverture</translation>
     </message>
     <message>
         <source>The front speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enceintes avant</translation>
     </message>
     <message>
         <source>The speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les enceintes</translation>
     </message>
     <message>
         <source>%1 would stand %2 outside the side walls: the room is narrower than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seraient à %2 au-delà des murs latéraux&#xa0;: la pièce est plus étroite que ne le prévoit cette règle.</translation>
     </message>
     <message>
         <source>%1 would stand %2 in front of the front wall: the room is shorter than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seraient à %2 devant le mur avant&#xa0;: la pièce est moins profonde que ne le prévoit cette règle.</translation>
     </message>
     <message>
         <source>%1 would stand %2 behind the back wall: the room is shorter than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seraient à %2 derrière le mur du fond&#xa0;: la pièce est moins profonde que ne le prévoit cette règle.</translation>
     </message>
     <message>
         <source>%1 would hang %2 above the ceiling: the ceiling is lower than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seraient à %2 au-dessus du plafond&#xa0;: le plafond est plus bas que ne le prévoit cette règle.</translation>
     </message>
     <message>
         <source>%1 would stand %2 below the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 seraient à %2 sous le sol.</translation>
     </message>
     <message>
         <source>RL</source>
-        <translation type="unfinished"></translation>
+        <translation>RL</translation>
     </message>
     <message>
         <source>RR</source>
-        <translation type="unfinished"></translation>
+        <translation>RR</translation>
     </message>
     <message>
         <source>RL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>RL 2</translation>
     </message>
     <message>
         <source>RR 2</source>
-        <translation type="unfinished"></translation>
+        <translation>RR 2</translation>
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FL</translation>
     </message>
     <message>
         <source>FR</source>
-        <translation type="unfinished"></translation>
+        <translation>FR</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>From above</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de dessus</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>From the side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue de côté</translation>
     </message>
     <message>
         <source>Ceiling %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafond %1</translation>
     </message>
     <message>
         <source>Rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière</translation>
     </message>
     <message>
         <source>Sitting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Assis %1</translation>
     </message>
     <message>
         <source>Standing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Debout %1</translation>
     </message>
 </context>
 <context>
     <name>RoomPlanWindow</name>
     <message>
         <source>Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers&apos; places where a side wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the subwoofer; the subwoofer may stand anywhere in the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrés pleins&#xa0;: les enceintes. Carrés vides (RL 2, RR 2)&#xa0;: l&apos;emplacement des enceintes arrière lorsqu&apos;un mur latéral a une ouverture (résultat 2). Un ensemble Quad utilise les mêmes emplacements, sans l&apos;enceinte centrale ni le caisson de basses&#xa0;; le caisson de basses peut se placer n&apos;importe où dans la pièce.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ClipHandOver</name>
     <message>
         <source>This copy of the program carries no test clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie du programme ne contient pas de clip de test.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::MeasurementWindow</name>
     <message>
         <source>Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... Give Feedback to feedback@sonavista.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalent Quad et 5.1 Sonavista&#xa0;: la façon simple de placer vos enceintes dans une pièce de toute taille… Vos remarques à feedback@sonavista.org</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pouces</translation>
     </message>
     <message>
         <source>Room Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions de la pièce</translation>
     </message>
     <message>
         <source>0-X (Left To Right) :</source>
-        <translation type="unfinished"></translation>
+        <translation>0-X (gauche à droite)&#xa0;:</translation>
     </message>
     <message>
         <source>0-Z (Front to Back) :</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Z (avant à arrière)&#xa0;:</translation>
     </message>
     <message>
         <source>Your Height Standing :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre taille debout&#xa0;:</translation>
     </message>
     <message>
         <source>Your Height Sitting :</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre taille assis&#xa0;:</translation>
     </message>
     <message>
         <source>Height from Floor to Ceiling :</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur sous plafond&#xa0;:</translation>
     </message>
     <message>
         <source>Room corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Coin de la pièce</translation>
     </message>
     <message>
         <source>Drawing of the inside corner of a room seen from above. The corner is marked 0; the floor edge running to the left ends at X, the room&apos;s width from left to right; the floor edge running to the right ends at Z, its depth from front to back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin de l&apos;angle intérieur d&apos;une pièce vu d&apos;en haut. L&apos;angle est marqué 0&#xa0;; le bord du sol qui part vers la gauche finit en X, la largeur de la pièce de gauche à droite&#xa0;; le bord du sol qui part vers la droite finit en Z, sa profondeur de l&apos;avant à l&apos;arrière.</translation>
     </message>
     <message>
         <source>Shows the speaker placements for these measurements in the results window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le placement des enceintes pour ces mesures dans la fenêtre des résultats.</translation>
     </message>
     <message>
         <source>ERROR Code B2FFF0</source>
-        <translation type="unfinished"></translation>
+        <translation>CODE D&apos;ERREUR B2FFF0</translation>
     </message>
     <message>
         <source>Enter Only Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez uniquement des nombres</translation>
     </message>
     <message>
         <source>Not taken: an entry holds at most %1 characters. The entry keeps what it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>Refusé&#xa0;: un champ contient au plus %1 caractères. Le champ garde son contenu.</translation>
     </message>
     <message>
         <source>Quorvalent Sonavista</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalent Sonavista</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Too large to read as a length</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop grand pour être une longueur</translation>
     </message>
     <message>
         <source>Not read as a length: type inches, or a number with ft, in, cm, mm or m</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur non reconnue&#xa0;: tapez des pouces, ou un nombre suivi de ft, in, cm, mm ou m</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ResultsSheetMenu</name>
     <message>
         <source>The print module %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module d&apos;impression %1 est absent.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier les résultats</translation>
     </message>
     <message>
         <source>&amp;Save Results as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer les résultats en PDF…</translation>
     </message>
     <message>
         <source>&amp;Print Results…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer les résultats…</translation>
     </message>
     <message>
         <source>Save Results as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les résultats en PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The results could not be saved as &quot;%1&quot;:
 %2
 
 Nothing was written there. Please choose another folder or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats n&apos;ont pas pu être enregistrés sous «&#xa0;%1&#xa0;»&#xa0;:
+%2
+
+Rien n&apos;a été écrit à cet endroit. Veuillez choisir un autre dossier ou un autre nom.</translation>
     </message>
     <message>
         <source>Print Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer les résultats</translation>
     </message>
     <message>
         <source>Printing is not available:
 %1
 
 Save Results as PDF still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impression n&apos;est pas disponible&#xa0;:
+%1
+
+«&#xa0;Enregistrer les résultats en PDF&#xa0;» fonctionne toujours.</translation>
     </message>
     <message>
         <source>The results could not be printed to &quot;%1&quot;:
 %2
 
 Nothing was written there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats n&apos;ont pas pu être imprimés dans «&#xa0;%1&#xa0;»&#xa0;:
+%2
+
+Rien n&apos;a été écrit à cet endroit.</translation>
     </message>
     <message>
         <source>The results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats n&apos;ont pas pu être imprimés.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ResultsWindow</name>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pouces</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>pieds</translation>
     </message>
     <message>
         <source>Distance of Rear Left/Rear Right with Respect to the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance des enceintes arrière au mur latéral</translation>
     </message>
     <message>
         <source>If One or both of the Rear Speakers side walls have an opening like windows or doors, or any obstraction the adjusted distance with respect to the wall is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le mur latéral d&apos;une enceinte arrière ou des deux présente une ouverture (fenêtre, porte) ou un obstacle, la distance au mur corrigée est&#xa0;:</translation>
     </message>
     <message>
         <source>Height of Front and Rear Speakers with respect to the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur des enceintes avant et arrière au-dessus du sol</translation>
     </message>
     <message>
         <source>Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall would be :</source>
-        <translation type="unfinished"></translation>
+        <translation>La place d&apos;écoute est au milieu des deux enceintes arrière. Sa distance au mur du fond est&#xa0;:</translation>
     </message>
     <message>
         <source>Diagonal Distance of The Front Left and Right Speakers with respect to the Seat Position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance en diagonale des enceintes avant gauche et droite à la place d&apos;écoute.</translation>
     </message>
     <message>
         <source>The Center Speaker is placed parallel to the front speakers and in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enceinte centrale se place au milieu, alignée sur les enceintes avant.</translation>
     </message>
     <message>
         <source>The LFE(Subwoofer) can be placed anywhere in the room, it is not directional.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le LFE (caisson de basses) peut se placer n&apos;importe où dans la pièce&#xa0;: il n&apos;est pas directionnel.</translation>
     </message>
     <message>
         <source>If Youre System Cannot Identify This File, Please Open with Media Player 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre système ne reconnaît pas ce fichier, ouvrez-le avec Media Player 9.</translation>
     </message>
     <message>
         <source>Surround set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble surround</translation>
     </message>
     <message>
         <source>A home-cinema room seen from above and behind the seat: a screen between the front speakers, further speakers at the sides and a green ring around the listening area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une salle de home cinéma vue d&apos;en haut et de derrière la place d&apos;écoute&#xa0;: un écran entre les enceintes avant, d&apos;autres enceintes sur les côtés et un anneau vert autour de la zone d&apos;écoute.</translation>
     </message>
     <message>
         <source>Speaker diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Schéma des enceintes</translation>
     </message>
     <message>
         <source>A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and the centre speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer beside the seat in the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the height of the front and rear speakers, Result 4 runs from the seat to the back wall and Result 5 from the seat to each front speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une disposition 5.1 vue d&apos;en haut. Contre le mur avant, l&apos;écran, les enceintes avant L et R et l&apos;enceinte centrale C entre elles&#xa0;; vers l&apos;arrière, les enceintes arrière Ls et Rs&#xa0;; le caisson de basses à côté de la place d&apos;écoute, au milieu. Les résultats 1 et 2 vont de chaque mur latéral à son enceinte arrière, le résultat 3 est la hauteur des enceintes avant et arrière, le résultat 4 va de la place d&apos;écoute au mur du fond et le résultat 5 de la place d&apos;écoute à chaque enceinte avant.</translation>
     </message>
     <message>
         <source>Test clip 6_Channel_ID.wma</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip de test 6_Channel_ID.wma</translation>
     </message>
     <message>
         <source>A six-channel clip in which each speaker names itself in turn. Double-click to play it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clip à six canaux dans lequel chaque enceinte s&apos;annonce à tour de rôle. Double-cliquez pour l&apos;écouter.</translation>
     </message>
     <message>
         <source>Opens the six-channel test clip in the desktop&apos;s media player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le clip de test à six canaux dans le lecteur multimédia du bureau.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Test Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Test du son</translation>
     </message>
     <message>
         <source>Show Room P&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le &amp;plan de la pièce</translation>
     </message>
     <message>
         <source>The desktop could not open the test clip.
 It is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bureau n&apos;a pas pu ouvrir le clip de test.
+Il se trouve ici&#xa0;: %1</translation>
     </message>
     <message>
         <source>The test clip could not be written out for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clip de test n&apos;a pas pu être enregistré pour le bureau.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::RoomPlanView</name>
     <message>
         <source>Room plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de la pièce</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::RoomPlanWindow</name>
     <message>
         <source>Room Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan de la pièce</translation>
     </message>
     <message>
         <source>The plan shows the last room that could be drawn: an entry or a result is not a number yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan montre la dernière pièce qui a pu être dessinée&#xa0;: une saisie ou un résultat n&apos;est pas encore un nombre.</translation>
     </message>
     <message>
         <source>The plan is drawn once every entry and result is a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plan est dessiné dès que toutes les saisies et tous les résultats sont des nombres.</translation>
     </message>
     <message>
         <source>Everything fits the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout tient dans la pièce.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>&amp;Feet and inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pieds et pouces</translation>
     </message>
     <message>
         <source>&amp;Metres and centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mètres et centimètres</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::SplashWindow</name>
     <message>
         <source>5.1 and Quad Sonavista Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant Sonavista 5.1 et Quad</translation>
     </message>
     <message>
         <source>Surround set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble surround</translation>
     </message>
     <message>
         <source>A home-cinema room with a screen, speakers and a lit listening area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une salle de home cinéma avec un écran, des enceintes et une zone d&apos;écoute éclairée.</translation>
     </message>
     <message>
         <source>Sonavista emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblème de Sonavista</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ValueLabel</name>
     <message>
         <source>Result %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Result %1 in inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1 en pouces</translation>
     </message>
     <message>
         <source>Result %1 in feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat %1 en pieds</translation>
     </message>
 </context>
 </TS>
