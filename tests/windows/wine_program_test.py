@@ -84,6 +84,27 @@ def type_text(text):
     run("xdotool", "type", "--delay", "60", text)
 
 
+def configure(measurement, entries, first):
+    """Types the five entries into the measurement window and presses Configure, all with the keyboard."""
+    activate(measurement)
+    # Tab order: width, depth, Configure, standing, sitting, ceiling. The first entry starts
+    # with the keyboard; after Configure the keyboard is back there two steps on. Tab selects
+    # an entry's text, Ctrl+A the first one's.
+    if not first:
+        keys("shift+Tab", "shift+Tab")
+    keys("ctrl+a")
+    type_text(entries[0])
+    keys("Tab")
+    type_text(entries[1])
+    keys("Tab", "Tab")
+    type_text(entries[2])
+    keys("Tab")
+    type_text(entries[3])
+    keys("Tab")
+    type_text(entries[4])
+    keys("shift+Tab", "shift+Tab", "shift+Tab", "space")
+
+
 def shown_values(clipboard):
     """The inches and feet of Result 1 to 5, from the copied sheet's rows."""
     values = []
@@ -139,23 +160,7 @@ def inside_display(wine_runner, program, header, screenshot):
         measurement = wait_for_window(MEASUREMENT_TITLE)
         print(f"measurement window after {time.monotonic() - started:.1f} s")
         for index, (name, entries, expected) in enumerate(examples):
-            activate(measurement)
-            # Tab order: width, depth, Configure, standing, sitting, ceiling. The first entry
-            # starts with the keyboard; after Configure the keyboard is back there two steps on.
-            # Tab selects an entry's text, Ctrl+A the first one's.
-            if index > 0:
-                keys("shift+Tab", "shift+Tab")
-            keys("ctrl+a")
-            type_text(entries[0])
-            keys("Tab")
-            type_text(entries[1])
-            keys("Tab", "Tab")
-            type_text(entries[2])
-            keys("Tab")
-            type_text(entries[3])
-            keys("Tab")
-            type_text(entries[4])
-            keys("shift+Tab", "shift+Tab", "shift+Tab", "space")
+            configure(measurement, entries, first=index == 0)
             results = wait_for_window(RESULTS_TITLE)
             activate(results)
             subprocess.run(["xclip", "-selection", "clipboard", "-i"], input="", text=True)
