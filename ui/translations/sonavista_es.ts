@@ -5,578 +5,588 @@
     <name>ClipHome</name>
     <message>
         <source>No copy could be written in %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir ninguna copia en %1 (%2).</translation>
     </message>
     <message>
         <source>%1 could not be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1 (%2).</translation>
     </message>
     <message>
         <source>%1 is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una carpeta.</translation>
     </message>
     <message>
         <source>%1 went as soon as it was written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 desapareció nada más escribirse (%2).</translation>
     </message>
 </context>
 <context>
     <name>ResultsSheet</name>
     <message>
         <source>Speaker placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocación de altavoces</translation>
     </message>
     <message>
         <source>Feet and inches, centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies y pulgadas, centímetros</translation>
     </message>
     <message>
         <source>Result %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1</translation>
     </message>
     <message>
         <source>0-X (Left To Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>0-X (ancho)</translation>
     </message>
     <message>
         <source>0-Z (Front to Back)</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Z (fondo)</translation>
     </message>
     <message>
         <source>Your Height Standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estatura de pie</translation>
     </message>
     <message>
         <source>Your Height Sitting</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estatura sentado</translation>
     </message>
     <message>
         <source>Height from Floor to Ceiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del techo</translation>
     </message>
     <message>
         <source>… (%1 characters)</source>
-        <translation type="unfinished"></translation>
+        <translation>… (%1 caracteres)</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>As typed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tal como se escribió</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pies</translation>
     </message>
     <message>
         <source>the page could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo dibujar la página</translation>
     </message>
 </context>
 <context>
     <name>RoomPlan</name>
     <message>
         <source>Seat</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de escucha</translation>
     </message>
     <message>
         <source>Rear left speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz trasero izquierdo</translation>
     </message>
     <message>
         <source>Rear right speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz trasero derecho</translation>
     </message>
     <message>
         <source>Rear left speaker, where a side wall has an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz trasero izquierdo, cuando una pared lateral tiene una abertura</translation>
     </message>
     <message>
         <source>Rear right speaker, where a side wall has an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz trasero derecho, cuando una pared lateral tiene una abertura</translation>
     </message>
     <message>
         <source>Front left speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz frontal izquierdo</translation>
     </message>
     <message>
         <source>Front right speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz frontal derecho</translation>
     </message>
     <message>
         <source>Centre speaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Altavoz central</translation>
     </message>
     <message>
         <source>%1 from the left wall, %2 from the front wall</source>
-        <translation type="unfinished"></translation>
+        <translation>a %1 de la pared izquierda y a %2 de la pared frontal</translation>
     </message>
     <message>
         <source>Midway between the side walls, %1 from the back wall (Result 4); %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A medio camino entre las paredes laterales, a %1 de la pared del fondo (resultado 4); %2.</translation>
     </message>
     <message>
         <source>%1 from the left wall (Result %2), level with the seat; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 de la pared izquierda (resultado %2), a la altura de la posición de escucha; %3.</translation>
     </message>
     <message>
         <source>%1 from the right wall (Result %2), level with the seat; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 de la pared derecha (resultado %2), a la altura de la posición de escucha; %3.</translation>
     </message>
     <message>
         <source>%1 from the seat (Result 5), 30 degrees %2 of straight ahead; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>A %1 de la posición de escucha (resultado 5), a 30 grados a la %2 del frente; %3.</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>izquierda</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>derecha</translation>
     </message>
     <message>
         <source>Straight ahead of the seat, between the front left and right speakers; %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Justo delante de la posición de escucha, entre los altavoces frontales izquierdo y derecho; %1.</translation>
     </message>
     <message>
         <source>A room %1 wide, %2 deep and %3 high, seen from above and from the side. The speakers stand %4 above the floor (Result 3); you sit at %5 and stand at %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sala de %1 de ancho, %2 de fondo y %3 de alto, vista desde arriba y de lado. Los altavoces están a %4 del suelo (resultado 3); usted mide %5 sentado y %6 de pie.</translation>
     </message>
     <message>
         <source>The room has no width: enter its width from left to right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sala no tiene ancho: introduzca su ancho de izquierda a derecha.</translation>
     </message>
     <message>
         <source>The room has no depth: enter its depth from front to back.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sala no tiene fondo: introduzca su fondo de delante a atrás.</translation>
     </message>
     <message>
         <source>The room has no height: enter the height from floor to ceiling.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sala no tiene altura: introduzca la altura del suelo al techo.</translation>
     </message>
     <message>
         <source>The seat and the rear speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición de escucha y los altavoces traseros</translation>
     </message>
     <message>
         <source>The rear speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los altavoces traseros</translation>
     </message>
     <message>
         <source>The rear speakers placed for an opening</source>
-        <translation type="unfinished"></translation>
+        <translation>Los altavoces traseros colocados por una abertura</translation>
     </message>
     <message>
         <source>The front speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los altavoces frontales</translation>
     </message>
     <message>
         <source>The speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Los altavoces</translation>
     </message>
     <message>
         <source>%1 would stand %2 outside the side walls: the room is narrower than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedarían a %2 fuera de las paredes laterales: la sala es más estrecha de lo que esta regla supone.</translation>
     </message>
     <message>
         <source>%1 would stand %2 in front of the front wall: the room is shorter than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedarían a %2 por delante de la pared frontal: la sala es más corta de lo que esta regla supone.</translation>
     </message>
     <message>
         <source>%1 would stand %2 behind the back wall: the room is shorter than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedarían a %2 por detrás de la pared del fondo: la sala es más corta de lo que esta regla supone.</translation>
     </message>
     <message>
         <source>%1 would hang %2 above the ceiling: the ceiling is lower than this rule expects.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedarían a %2 por encima del techo: el techo es más bajo de lo que esta regla supone.</translation>
     </message>
     <message>
         <source>%1 would stand %2 below the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 quedarían a %2 por debajo del suelo.</translation>
     </message>
     <message>
         <source>RL</source>
-        <translation type="unfinished"></translation>
+        <translation>RL</translation>
     </message>
     <message>
         <source>RR</source>
-        <translation type="unfinished"></translation>
+        <translation>RR</translation>
     </message>
     <message>
         <source>RL 2</source>
-        <translation type="unfinished"></translation>
+        <translation>RL 2</translation>
     </message>
     <message>
         <source>RR 2</source>
-        <translation type="unfinished"></translation>
+        <translation>RR 2</translation>
     </message>
     <message>
         <source>FL</source>
-        <translation type="unfinished"></translation>
+        <translation>FL</translation>
     </message>
     <message>
         <source>FR</source>
-        <translation type="unfinished"></translation>
+        <translation>FR</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>From above</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista superior</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Delante</translation>
     </message>
     <message>
         <source>From the side</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista lateral</translation>
     </message>
     <message>
         <source>Ceiling %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Techo %1</translation>
     </message>
     <message>
         <source>Rear</source>
-        <translation type="unfinished"></translation>
+        <translation>Detrás</translation>
     </message>
     <message>
         <source>Sitting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentado %1</translation>
     </message>
     <message>
         <source>Standing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De pie %1</translation>
     </message>
 </context>
 <context>
     <name>RoomPlanWindow</name>
     <message>
         <source>Filled squares: the speakers. Outlined squares (RL 2, RR 2): the rear speakers&apos; places where a side wall has an opening (Result 2). A Quad set uses the same places without the centre speaker and the subwoofer; the subwoofer may stand anywhere in the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrados rellenos: los altavoces. Cuadrados vacíos (RL 2, RR 2): la posición de los altavoces traseros cuando una pared lateral tiene una abertura (resultado 2). Un equipo Quad usa las mismas posiciones sin el altavoz central ni el subwoofer; el subwoofer puede ir en cualquier lugar de la sala.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ClipHandOver</name>
     <message>
         <source>This copy of the program carries no test clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia del programa no incluye el clip de prueba.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::MeasurementWindow</name>
     <message>
         <source>Quorvalent Quad and 5.1 Sonavista is an Easy Way to Setup a Basic Speaker Placement in any Size Room... Give Feedback to feedback@sonavista.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalent Quad y 5.1 Sonavista es una forma sencilla de colocar los altavoces en una sala de cualquier tamaño... Envíe sus comentarios a feedback@sonavista.org</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pulg.</translation>
     </message>
     <message>
         <source>Room Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas de la sala</translation>
     </message>
     <message>
         <source>0-X (Left To Right) :</source>
-        <translation type="unfinished"></translation>
+        <translation>0-X (ancho):</translation>
     </message>
     <message>
         <source>0-Z (Front to Back) :</source>
-        <translation type="unfinished"></translation>
+        <translation>0-Z (fondo):</translation>
     </message>
     <message>
         <source>Your Height Standing :</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estatura de pie:</translation>
     </message>
     <message>
         <source>Your Height Sitting :</source>
-        <translation type="unfinished"></translation>
+        <translation>Su estatura sentado:</translation>
     </message>
     <message>
         <source>Height from Floor to Ceiling :</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del techo:</translation>
     </message>
     <message>
         <source>Room corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquina de la sala</translation>
     </message>
     <message>
         <source>Drawing of the inside corner of a room seen from above. The corner is marked 0; the floor edge running to the left ends at X, the room&apos;s width from left to right; the floor edge running to the right ends at Z, its depth from front to back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo de la esquina interior de una sala vista desde arriba. La esquina está marcada con 0; el borde del suelo que va hacia la izquierda termina en X, el ancho de la sala de izquierda a derecha; el borde del suelo que va hacia la derecha termina en Z, su fondo de delante a atrás.</translation>
     </message>
     <message>
         <source>Shows the speaker placements for these measurements in the results window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la colocación de los altavoces para estas medidas en la ventana de resultados.</translation>
     </message>
     <message>
         <source>ERROR Code B2FFF0</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO DE ERROR B2FFF0</translation>
     </message>
     <message>
         <source>Enter Only Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca solo números</translation>
     </message>
     <message>
         <source>Not taken: an entry holds at most %1 characters. The entry keeps what it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>No aceptado: un campo admite como máximo %1 caracteres. El campo conserva lo que tenía.</translation>
     </message>
     <message>
         <source>Quorvalent Sonavista</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalent Sonavista</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Too large to read as a length</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para una longitud</translation>
     </message>
     <message>
         <source>Not read as a length: type inches, or a number with ft, in, cm, mm or m</source>
-        <translation type="unfinished"></translation>
+        <translation>No se reconoce como longitud: escriba pulgadas, o un número con ft, in, cm, mm o m</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ResultsSheetMenu</name>
     <message>
         <source>The print module %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el módulo de impresión %1.</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>&amp;Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar resultados</translation>
     </message>
     <message>
         <source>&amp;Save Results as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar resultados como PDF…</translation>
     </message>
     <message>
         <source>&amp;Print Results…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir resultados…</translation>
     </message>
     <message>
         <source>Save Results as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar resultados como PDF</translation>
     </message>
     <message>
         <source>PDF documents (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>The results could not be saved as &quot;%1&quot;:
 %2
 
 Nothing was written there. Please choose another folder or name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los resultados como «%1»:
+%2
+
+No se ha escrito nada allí. Elija otra carpeta u otro nombre.</translation>
     </message>
     <message>
         <source>Print Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir resultados</translation>
     </message>
     <message>
         <source>Printing is not available:
 %1
 
 Save Results as PDF still works.</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresión no está disponible:
+%1
+
+«Guardar resultados como PDF» sigue funcionando.</translation>
     </message>
     <message>
         <source>The results could not be printed to &quot;%1&quot;:
 %2
 
 Nothing was written there.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir los resultados en «%1»:
+%2
+
+No se ha escrito nada allí.</translation>
     </message>
     <message>
         <source>The results could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir los resultados.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ResultsWindow</name>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pulg.</translation>
     </message>
     <message>
         <source>feet</source>
-        <translation type="unfinished"></translation>
+        <translation>pies</translation>
     </message>
     <message>
         <source>Distance of Rear Left/Rear Right with Respect to the wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia de los altavoces traseros a la pared lateral</translation>
     </message>
     <message>
         <source>If One or both of the Rear Speakers side walls have an opening like windows or doors, or any obstraction the adjusted distance with respect to the wall is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la pared lateral de uno o ambos altavoces traseros tiene una abertura (ventana, puerta) u obstáculo, la distancia ajustada a la pared es:</translation>
     </message>
     <message>
         <source>Height of Front and Rear Speakers with respect to the floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura de los altavoces frontales y traseros sobre el suelo</translation>
     </message>
     <message>
         <source>Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall would be :</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición de escucha está en medio de los dos altavoces traseros. Su distancia a la pared del fondo es:</translation>
     </message>
     <message>
         <source>Diagonal Distance of The Front Left and Right Speakers with respect to the Seat Position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia en diagonal de los altavoces frontales izquierdo y derecho a la posición de escucha.</translation>
     </message>
     <message>
         <source>The Center Speaker is placed parallel to the front speakers and in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>El altavoz central se coloca en el centro, alineado con los altavoces frontales.</translation>
     </message>
     <message>
         <source>The LFE(Subwoofer) can be placed anywhere in the room, it is not directional.</source>
-        <translation type="unfinished"></translation>
+        <translation>El LFE (subwoofer) puede colocarse en cualquier lugar de la sala: no es direccional.</translation>
     </message>
     <message>
         <source>If Youre System Cannot Identify This File, Please Open with Media Player 9.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si su sistema no reconoce este archivo, ábralo con Media Player 9.</translation>
     </message>
     <message>
         <source>Surround set</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo envolvente</translation>
     </message>
     <message>
         <source>A home-cinema room seen from above and behind the seat: a screen between the front speakers, further speakers at the sides and a green ring around the listening area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sala de cine en casa vista desde arriba y detrás de la posición de escucha: una pantalla entre los altavoces frontales, más altavoces a los lados y un anillo verde alrededor de la zona de escucha.</translation>
     </message>
     <message>
         <source>Speaker diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de altavoces</translation>
     </message>
     <message>
         <source>A 5.1 layout seen from above. At the front wall the screen, the front speakers L and R and the centre speaker C between them; near the back the rear speakers Ls and Rs; the subwoofer beside the seat in the middle. Result 1 and 2 run from each side wall to its rear speaker, Result 3 is the height of the front and rear speakers, Result 4 runs from the seat to the back wall and Result 5 from the seat to each front speaker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una disposición 5.1 vista desde arriba. En la pared frontal, la pantalla, los altavoces frontales L y R y entre ellos el altavoz central C; hacia el fondo, los altavoces traseros Ls y Rs; el subwoofer junto a la posición de escucha, en el centro. Los resultados 1 y 2 van de cada pared lateral a su altavoz trasero, el resultado 3 es la altura de los altavoces frontales y traseros, el resultado 4 va de la posición de escucha a la pared del fondo y el resultado 5 de la posición de escucha a cada altavoz frontal.</translation>
     </message>
     <message>
         <source>Test clip 6_Channel_ID.wma</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip de prueba 6_Channel_ID.wma</translation>
     </message>
     <message>
         <source>A six-channel clip in which each speaker names itself in turn. Double-click to play it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clip de seis canales en el que cada altavoz dice su nombre por turno. Haga doble clic para reproducirlo.</translation>
     </message>
     <message>
         <source>Opens the six-channel test clip in the desktop&apos;s media player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el clip de prueba de seis canales en el reproductor multimedia del escritorio.</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Test Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar sonido</translation>
     </message>
     <message>
         <source>Show Room P&amp;lan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;plano de la sala</translation>
     </message>
     <message>
         <source>The desktop could not open the test clip.
 It is at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El escritorio no pudo abrir el clip de prueba.
+Está en %1</translation>
     </message>
     <message>
         <source>The test clip could not be written out for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el clip de prueba para el escritorio.</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::RoomPlanView</name>
     <message>
         <source>Room plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de la sala</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::RoomPlanWindow</name>
     <message>
         <source>Room Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de la sala</translation>
     </message>
     <message>
         <source>The plan shows the last room that could be drawn: an entry or a result is not a number yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plano muestra la última sala que se pudo dibujar: una medida o un resultado aún no es un número.</translation>
     </message>
     <message>
         <source>The plan is drawn once every entry and result is a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>El plano se dibuja en cuanto todas las medidas y todos los resultados son números.</translation>
     </message>
     <message>
         <source>Everything fits the room.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo cabe en la sala.</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>&amp;Feet and inches</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pies y pulgadas</translation>
     </message>
     <message>
         <source>&amp;Metres and centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Metros y centímetros</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::SplashWindow</name>
     <message>
         <source>5.1 and Quad Sonavista Helper</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente Sonavista 5.1 y Quad</translation>
     </message>
     <message>
         <source>Surround set</source>
-        <translation type="unfinished"></translation>
+        <translation>Equipo envolvente</translation>
     </message>
     <message>
         <source>A home-cinema room with a screen, speakers and a lit listening area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una sala de cine en casa con pantalla, altavoces y una zona de escucha iluminada.</translation>
     </message>
     <message>
         <source>Sonavista emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema de Sonavista</translation>
     </message>
 </context>
 <context>
     <name>sonavista::ui::ValueLabel</name>
     <message>
         <source>Result %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1: %2</translation>
     </message>
     <message>
         <source>Result %1 in inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1 en pulgadas</translation>
     </message>
     <message>
         <source>Result %1 in feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado %1 en pies</translation>
     </message>
 </context>
 </TS>
