@@ -6,10 +6,12 @@
 
 #include "tests/worked_examples.h"
 #include "ui/plan/room_plan_view.h"
+#include "ui/common/legible_colour.h"
 #include "ui/plan/room_plan_window.h"
 #include "window_test_fixture.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
@@ -67,6 +69,10 @@ private slots:
     void aScreenReaderHearsEveryPartOfIt();
     void keepsItsAspectRatioAtAnySize_data();
     void keepsItsAspectRatioAtAnySize();
+    void dimensionsAreQuietButLegible_data();
+    void dimensionsAreQuietButLegible();
+    void drawsNothingBeyondItsMargins_data();
+    void drawsNothingBeyondItsMargins();
     void closesWithTheResultsAndIsRememberedOpen();
 
 private:
@@ -174,6 +180,64 @@ void RoomPlanTest::keepsItsAspectRatioAtAnySize()
     QVERIFY2(across > 0 && std::fabs(across - along) < 1e-9 * across,
              qPrintable(QStringLiteral("%1 px/in across, %2 along").arg(across).arg(along)));
     QVERIFY(QRectF(view()->rect()).contains(centre) && QRectF(view()->rect()).contains(rearRight));
+}
+
+void RoomPlanTest::dimensionsAreQuietButLegible_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("quieterThanText");
+    QTest::newRow("light theme") << QColor(Qt::black) << QColor(Qt::white) << true;
+    // A common dark scheme (qt6ct's "darker"), whose Mid colour is nearly its Base.
+    QTest::newRow("dark theme") << QColor(0xff, 0xff, 0xff) << QColor(0x3d, 0x3d, 0x3d) << true;
+    // Text already near the limit: nothing fainter is legible, the text's own colour it is.
+    QTest::newRow("faint theme") << QColor(0x9a, 0x9a, 0x9a) << QColor(0x30, 0x30, 0x30) << false;
+}
+
+void RoomPlanTest::dimensionsAreQuietButLegible()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(bool, quieterThanText);
+    QPalette palette;
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Mid, background.lighter(120));
+    const QColor dimension = RoomPlanView::DimensionColour(palette);
+    QVERIFY2(ContrastRatio(dimension, background) >= std::min(kLegibleContrastRatio, ContrastRatio(text, background)),
+             qPrintable(dimension.name()));
+    QCOMPARE(dimension != text, quieterThanText);
+}
+
+void RoomPlanTest::drawsNothingBeyondItsMargins_data()
+{
+    QTest::addColumn<int>("fontPixels");
+    QTest::newRow("the usual font") << 13;
+    QTest::newRow("a large font") << 20;
+}
+
+// The listener's heights are written beside the seat in the side view, as wide as the font
+// makes them: none runs into the margin at the view's right edge, or past it.
+void RoomPlanTest::drawsNothingBeyondItsMargins()
+{
+    QFETCH(int, fontPixels);
+    QVERIFY(openPlan(sonavista::testing::kExampleA) != nullptr);
+    RoomPlanView* plan = view();
+    QFont font = plan->font();
+    font.setPixelSize(fontPixels);
+    plan->setFont(font);
+    plan->resize(760, 360);
+    const QImage drawn = plan->grab().toImage();
+    const QColor background = plan->palette().color(QPalette::Base);
+    const int margin = 8;
+    QStringList inked;
+    for (int x = drawn.width() - margin; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != background)
+                inked << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    }
+    QVERIFY2(inked.isEmpty(), qPrintable(inked.mid(0, 10).join(u' ')));
 }
 
 void RoomPlanTest::closesWithTheResultsAndIsRememberedOpen()

@@ -3,6 +3,7 @@
 
 #include "ui/plan/room_plan_view.h"
 
+#include "ui/common/legible_colour.h"
 #include "ui/plan/room_plan_accessible.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ constexpr qreal kLargestSeat = 14;
 constexpr qreal kSmallestSeat = 6;
 constexpr qreal kGap = 16;          // between the two views, and around them
 constexpr qreal kTopViewShare = 0.52;
+constexpr qreal kNameWidth = 240;  // the box a wall's name is centred in
 
 const QColor kMisfitColour(214, 39, 40);
 
@@ -417,13 +419,15 @@ void DrawTopView(QPainter& painter, const QRectF& view, const RoomPlan& plan, co
     painter.drawLine(scale.at(0, 0), scale.at(plan.widthInches, 0));
     painter.setPen(ink);
     const QString front = QCoreApplication::translate("RoomPlan", "Front");
-    const LabelSpot frontSpot{QRectF(room.left(), room.top() - lineHeight - 2, room.width(), lineHeight),
+    // Centred over the wall, however narrow the room is drawn.
+    const LabelSpot frontSpot{QRectF(room.center().x() - kNameWidth / 2, room.top() - lineHeight - 2, kNameWidth,
+                                     lineHeight),
                               Qt::AlignHCenter | Qt::AlignBottom};
     painter.drawText(frontSpot.box, frontSpot.alignment, front);
 
     // The dimension lines carry the results they show, just clear of the markers; the
     // markers, their names and then the lines' labels are placed so as not to cover each other.
-    const QPen dimension(palette.color(QPalette::Mid).darker(130), 1, Qt::DashLine);
+    const QPen dimension(RoomPlanView::DimensionColour(palette), 1, Qt::DashLine);
     const bool keyed = !layout.key.isEmpty();
     const double offsetInches = (sizes.seat / 2 + lineHeight * 0.75) / scale.factor();
     const std::array<Dimension, 4> dimensions = TopViewDimensions(plan, wording, offsetInches);
@@ -521,7 +525,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
 
     // The speakers' height, measured up from the floor between the front speakers and the
     // seat, where nothing else stands; the listener at the seat, marked at both heights.
-    const QPen dimension(palette.color(QPalette::Mid).darker(130), 1, Qt::DashLine);
+    const QPen dimension(RoomPlanView::DimensionColour(palette), 1, Qt::DashLine);
     const double seatZ = plan.thing(PlanPlace::Seat).at.z;
     const double speakerHeight = plan.speakerHeightInches;
     const double frontZ = plan.thing(PlanPlace::FrontLeft).at.z;
@@ -548,7 +552,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
 
     // The heights beside the room, level with what they measure, joined to it by a dotted line.
     const qreal labelsLeft = scale.at(world.right, 0).x() + nameOverhang + kGap / 2;
-    painter.setPen(QPen(palette.color(QPalette::Mid), 1, Qt::DotLine));
+    painter.setPen(QPen(RoomPlanView::DimensionColour(palette), 1, Qt::DotLine));
     for (const auto& [z, inches] : {std::pair{seatZ, plan.sittingInches}, std::pair{seatZ, plan.standingInches},
                                     std::pair{plan.thing(PlanPlace::RearLeft).at.z, speakerHeight}}) {
         const QPointF from = scale.at(z, height(inches));
@@ -559,6 +563,21 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
 }
 
 }  // namespace
+
+QColor RoomPlanView::DimensionColour(const QPalette& palette)
+{
+    // A third of the way from the text's colour to the background's: quieter than the walls
+    // and the names, on a light theme and a dark one alike, unless that is too faint to read.
+    constexpr double kTowardsBackground = 1.0 / 3;
+    const QColor text = palette.color(QPalette::Text);
+    const QColor background = palette.color(QPalette::Base);
+    const auto blend = [](int from, int to) {
+        return static_cast<int>(std::lround(from + (to - from) * kTowardsBackground));
+    };
+    const QColor quiet(blend(text.red(), background.red()), blend(text.green(), background.green()),
+                       blend(text.blue(), background.blue()));
+    return ContrastRatio(quiet, background) >= kLegibleContrastRatio ? quiet : text;
+}
 
 RoomPlanView::RoomPlanView(QWidget* parent) : QWidget(parent)
 {

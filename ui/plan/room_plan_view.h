@@ -37,6 +37,10 @@ public:
     static void Draw(QPainter& painter, const QRectF& area, const RoomPlan& plan, const PlanWording& wording,
                      const QPalette& palette);
 
+    // The colour of the dimension lines and their labels: quieter than the walls, legible on
+    // the palette's background.
+    static QColor DimensionColour(const QPalette& palette);
+
     QSize sizeHint() const override { return {640, 360}; }
     QSize minimumSizeHint() const override { return {320, 180}; }
 
