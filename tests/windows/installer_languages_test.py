@@ -194,6 +194,8 @@ def main():
     if not os.path.isfile(installer):
         sys.exit(f"no installer at {installer}: packaging.windows_installer makes it")
     screenshots = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else ""
+    if screenshots:
+        os.makedirs(screenshots, exist_ok=True)
     env = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
     display = subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN}", sys.executable, __file__,
                               "--inside-display", wine_runner, installer, texts, screenshots], env=env)
