@@ -38,9 +38,9 @@ QString Translations::qtFolder()
 #endif
 }
 
-Translations::Translations(const QLocale& locale, const QStringList& shipped)
+Translations::Translations(const QStringList& uiLanguages, const QStringList& shipped)
 {
-    for (const QString& uiLanguage : locale.uiLanguages()) {
+    for (const QString& uiLanguage : uiLanguages) {
         const QString code = LanguageCode(uiLanguage);
         // English is the source: it comes before any later language the user also reads.
         if (code == u"en")

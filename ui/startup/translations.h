@@ -20,7 +20,9 @@ public:
     static QStringList shippedLanguages();
 
     // Installs the translators into the application, which must exist; they go with this.
-    explicit Translations(const QLocale& locale = QLocale::system(), const QStringList& shipped = shippedLanguages());
+    // `uiLanguages` in the user's order, as QLocale::uiLanguages() gives them ("de-AT", "de").
+    explicit Translations(const QStringList& uiLanguages = QLocale::system().uiLanguages(),
+                          const QStringList& shipped = shippedLanguages());
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
