@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,7 +331,15 @@ void LanguagesTest::captionsFitTheirBoxes()
     QStringList problems;
     // The designed windows have fixed boxes; the room plan and the message box lay themselves
     // out (the box is as wide as its title needs), and their captions must still be whole.
-    showEveryWindow([&](QWidget* window) { problems << FitProblems(window); });
+    // SONAVISTA_LANGUAGE_SHOTS=FOLDER keeps a picture of each window in each language there.
+    const QString shots = qEnvironmentVariable("SONAVISTA_LANGUAGE_SHOTS");
+    showEveryWindow([&](QWidget* window) {
+        problems << FitProblems(window);
+        if (!shots.isEmpty()) {
+            const QString name = (language.isEmpty() ? QStringLiteral("en") : language) + u'-' + window->objectName();
+            window->grab().save(QDir(shots).filePath(name + QStringLiteral(".png")));
+        }
+    });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
 }
 
