@@ -266,8 +266,12 @@ def main():
         finally:
             stop(program)
         settings = os.path.join(home, ".config", "Sonavista", "Sonavista.ini")
-        check(os.path.exists(settings) and "units=metric" in open(settings, encoding="utf-8").read(),
-              "the chosen units are kept in the settings file of the home the program was given")
+        kept = ""
+        if os.path.exists(settings):
+            with open(settings, encoding="utf-8") as file:
+                kept = file.read()
+        check("units=metric" in kept, "the chosen units are kept in the settings file of the home the program was given",
+              kept)
     return verdict()
 
 
