@@ -69,8 +69,8 @@ private slots:
     void aScreenReaderHearsEveryPartOfIt();
     void keepsItsAspectRatioAtAnySize_data();
     void keepsItsAspectRatioAtAnySize();
-    void dimensionsAreQuietButLegible_data();
-    void dimensionsAreQuietButLegible();
+    void coloursStandOutOnEveryTheme_data();
+    void coloursStandOutOnEveryTheme();
     void drawsNothingBeyondItsMargins_data();
     void drawsNothingBeyondItsMargins();
     void closesWithTheResultsAndIsRememberedOpen();
@@ -182,31 +182,44 @@ void RoomPlanTest::keepsItsAspectRatioAtAnySize()
     QVERIFY(QRectF(view()->rect()).contains(centre) && QRectF(view()->rect()).contains(rearRight));
 }
 
-void RoomPlanTest::dimensionsAreQuietButLegible_data()
+void RoomPlanTest::coloursStandOutOnEveryTheme_data()
 {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("highlight");
     QTest::addColumn<bool>("quieterThanText");
-    QTest::newRow("light theme") << QColor(Qt::black) << QColor(Qt::white) << true;
-    // A common dark scheme (qt6ct's "darker"), whose Mid colour is nearly its Base.
-    QTest::newRow("dark theme") << QColor(0xff, 0xff, 0xff) << QColor(0x3d, 0x3d, 0x3d) << true;
+    QTest::addColumn<bool>("highlightAsItIs");
+    QTest::newRow("light theme") << QColor(Qt::black) << QColor(Qt::white) << QColor(0x30, 0x8c, 0xc6) << true << true;
+    // A common dark scheme (qt6ct's "darker"): its Mid colour nearly its Base, its highlight a
+    // dark blue.
+    QTest::newRow("dark theme") << QColor(0xff, 0xff, 0xff) << QColor(0x3d, 0x3d, 0x3d) << QColor(0x12, 0x60, 0x8a)
+                                << true << false;
     // Text already near the limit: nothing fainter is legible, the text's own colour it is.
-    QTest::newRow("faint theme") << QColor(0x9a, 0x9a, 0x9a) << QColor(0x30, 0x30, 0x30) << false;
+    QTest::newRow("faint theme") << QColor(0x9a, 0x9a, 0x9a) << QColor(0x30, 0x30, 0x30) << QColor(0x30, 0x30, 0x60)
+                                 << false << false;
 }
 
-void RoomPlanTest::dimensionsAreQuietButLegible()
+void RoomPlanTest::coloursStandOutOnEveryTheme()
 {
     QFETCH(QColor, text);
     QFETCH(QColor, background);
+    QFETCH(QColor, highlight);
     QFETCH(bool, quieterThanText);
+    QFETCH(bool, highlightAsItIs);
     QPalette palette;
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::Base, background);
     palette.setColor(QPalette::Mid, background.lighter(120));
+    palette.setColor(QPalette::Highlight, highlight);
     const QColor dimension = RoomPlanView::DimensionColour(palette);
     QVERIFY2(ContrastRatio(dimension, background) >= std::min(kLegibleContrastRatio, ContrastRatio(text, background)),
              qPrintable(dimension.name()));
     QCOMPARE(dimension != text, quieterThanText);
+    // The speakers and the seat: shapes, which need 3:1 against the background.
+    const QColor marker = RoomPlanView::MarkerColour(palette);
+    QVERIFY2(ContrastRatio(marker, background) >= std::min(3.0, ContrastRatio(text, background)),
+             qPrintable(marker.name()));
+    QCOMPARE(marker == highlight, highlightAsItIs);
 }
 
 void RoomPlanTest::drawsNothingBeyondItsMargins_data()

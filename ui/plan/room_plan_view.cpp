@@ -260,7 +260,7 @@ void DrawMarker(QPainter& painter, QPointF centre, PlanPlace place, bool misfit,
                 const QPalette& palette)
 {
     const bool outlined = place == PlanPlace::RearLeftAtOpening || place == PlanPlace::RearRightAtOpening;
-    const QColor colour = misfit ? kMisfitColour : palette.color(QPalette::Highlight);
+    const QColor colour = misfit ? kMisfitColour : RoomPlanView::MarkerColour(palette);
     const qreal size = sizes.of(place);
     painter.setPen(QPen(colour, std::min<qreal>(2, size / 5)));
     painter.setBrush(outlined ? Qt::NoBrush : QBrush(colour));
@@ -532,7 +532,7 @@ void DrawSideView(QPainter& painter, const QRectF& view, const RoomPlan& plan, c
     const double measuredAtZ = (frontZ + seatZ) / 2;
     DrawDimension(painter, scale.at(measuredAtZ, 0), scale.at(measuredAtZ, height(speakerHeight)),
                   QStringLiteral("R3"), dimension);
-    painter.setPen(QPen(palette.color(QPalette::Highlight), 3));
+    painter.setPen(QPen(RoomPlanView::MarkerColour(palette), 3));
     painter.drawLine(scale.at(seatZ, 0), scale.at(seatZ, height(plan.standingInches)));
     painter.setPen(ink);
     for (const double inches : {plan.sittingInches, plan.standingInches}) {
@@ -577,6 +577,28 @@ QColor RoomPlanView::DimensionColour(const QPalette& palette)
     const QColor quiet(blend(text.red(), background.red()), blend(text.green(), background.green()),
                        blend(text.blue(), background.blue()));
     return ContrastRatio(quiet, background) >= kLegibleContrastRatio ? quiet : text;
+}
+
+QColor RoomPlanView::MarkerColour(const QPalette& palette)
+{
+    // The theme's highlight, moved towards the text's colour until it stands out from the
+    // background as a drawn shape must (3:1): a dark theme's highlight is often a dark blue.
+    constexpr double kShapeContrastRatio = 3.0;
+    constexpr int kSteps = 10;
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor background = palette.color(QPalette::Base);
+    for (int step = 0; step <= kSteps; ++step) {
+        const double towardsText = static_cast<double>(step) / kSteps;
+        const auto blend = [towardsText](int from, int to) {
+            return static_cast<int>(std::lround(from + (to - from) * towardsText));
+        };
+        const QColor candidate(blend(highlight.red(), text.red()), blend(highlight.green(), text.green()),
+                               blend(highlight.blue(), text.blue()));
+        if (ContrastRatio(candidate, background) >= kShapeContrastRatio)
+            return candidate;
+    }
+    return text;
 }
 
 RoomPlanView::RoomPlanView(QWidget* parent) : QWidget(parent)

@@ -40,6 +40,9 @@ public:
     // The colour of the dimension lines and their labels: quieter than the walls, legible on
     // the palette's background.
     static QColor DimensionColour(const QPalette& palette);
+    // The colour of the speakers, the seat and the listener: the theme's highlight where it
+    // stands out from the background.
+    static QColor MarkerColour(const QPalette& palette);
 
     QSize sizeHint() const override { return {640, 360}; }
     QSize minimumSizeHint() const override { return {320, 180}; }
