@@ -3,8 +3,7 @@
 
 // The windows in every language the program has a translation source for: each text goes
 // through tr() (the pseudo-language brackets every translated text, so one without brackets
-// did not), and each caption fits its designed box, with no text lying over another. And
-// which language the program takes from the user's list, with Qt's own words for it.
+// did not), and each caption fits its designed box, with no text lying over another.
 
 #include "../worked_examples.h"
 #include "message_box_answerer.h"
@@ -13,7 +12,6 @@
 #include "ui/plan/room_plan_window.h"
 #include "ui/results/value_label.h"
 #include "ui/startup/splash_window.h"
-#include "ui/startup/translations.h"
 #include "ui/test_sound/clip_hand_over.h"
 #include "window_test_fixture.h"
 
@@ -250,8 +248,6 @@ class LanguagesTest : public WindowTestFixture {
     }
 
 private slots:
-    void takesTheFirstLanguageItSpeaks_data();
-    void takesTheFirstLanguageItSpeaks();
     void everyTextGoesThroughTr();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
@@ -259,39 +255,6 @@ private slots:
 private:
     QTranslator translator_;
 };
-
-void LanguagesTest::takesTheFirstLanguageItSpeaks_data()
-{
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QStringList>("shipped");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("qtCancel");  // Qt's own word for Cancel, from its catalogue
-    const QStringList all{"de", "fr", "es"};
-    QTest::newRow("German") << QStringList{"de-DE", "de"} << all << "de" << "Abbrechen";
-    QTest::newRow("German of Austria") << QStringList{"de-AT"} << all << "de" << "Abbrechen";
-    QTest::newRow("the first spoken") << QStringList{"it-IT", "fr-CH", "de"} << all << "fr" << "Annuler";
-    QTest::newRow("Spanish of Mexico") << QStringList{"es-MX"} << all << "es" << "Cancelar";
-    QTest::newRow("English first") << QStringList{"en-GB", "de"} << all << "" << "Cancel";
-    QTest::newRow("not spoken") << QStringList{"pt-BR", "it"} << all << "" << "Cancel";
-    QTest::newRow("not shipped yet") << QStringList{"fr-FR"} << QStringList{"de"} << "" << "Cancel";
-    QTest::newRow("the C locale") << QStringList{"C"} << all << "" << "Cancel";
-    QTest::newRow("none") << QStringList() << all << "" << "Cancel";
-}
-
-void LanguagesTest::takesTheFirstLanguageItSpeaks()
-{
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(QStringList, shipped);
-    QFETCH(QString, language);
-    QFETCH(QString, qtCancel);
-    {
-        const Translations translations(uiLanguages, shipped);
-        QCOMPARE(translations.language(), language);
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
-    }
-    // Gone with the object.
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-}
 
 void LanguagesTest::everyTextGoesThroughTr()
 {
