@@ -106,7 +106,9 @@ PlanGroup GroupOf(PlanPlace place)
 QString ShortName(PlanPlace place)
 {
     switch (place) {
-    case PlanPlace::Seat: return QCoreApplication::translate("RoomPlan", "Seat");
+    // Beside the seat's mark there is room for a short word, where the accessible name may
+    // say more: the two are translated apart.
+    case PlanPlace::Seat: return QCoreApplication::translate("RoomPlan", "Seat", "mark on the plan");
     case PlanPlace::RearLeft: return QCoreApplication::translate("RoomPlan", "RL");
     case PlanPlace::RearRight: return QCoreApplication::translate("RoomPlan", "RR");
     case PlanPlace::RearLeftAtOpening: return QCoreApplication::translate("RoomPlan", "RL 2");

@@ -265,6 +265,11 @@
         <source>Standing %1</source>
         <translation>Stehend %1</translation>
     </message>
+    <message>
+        <source>Seat</source>
+        <comment>mark on the plan</comment>
+        <translation>Hörplatz</translation>
+    </message>
 </context>
 <context>
     <name>RoomPlanWindow</name>

@@ -265,6 +265,11 @@
         <source>Standing %1</source>
         <translation>De pie %1</translation>
     </message>
+    <message>
+        <source>Seat</source>
+        <comment>mark on the plan</comment>
+        <translation>Asiento</translation>
+    </message>
 </context>
 <context>
     <name>RoomPlanWindow</name>

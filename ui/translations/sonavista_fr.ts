@@ -265,6 +265,11 @@
         <source>Standing %1</source>
         <translation>Debout %1</translation>
     </message>
+    <message>
+        <source>Seat</source>
+        <comment>mark on the plan</comment>
+        <translation>Siège</translation>
+    </message>
 </context>
 <context>
     <name>RoomPlanWindow</name>
