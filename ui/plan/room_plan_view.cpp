@@ -129,10 +129,17 @@ QStringList ShortNames(PlanPlace place)
     return {ShortName(place)};
 }
 
-// A round length for the scale bar near `inches`: 1, 2 or 5 of a power of ten of feet or metres.
-double ScaleBarInches(double inches, LengthUnits units)
+// A round length for the scale bar near `inches`: 1, 2 or 5 of a power of ten of feet or
+// metres, named as round as it is ("2 m", "50 cm", "5 ft") where it is a whole number of them.
+struct ScaleBarLength {
+    double inches;
+    QString text;
+};
+
+ScaleBarLength RoundScaleBarLength(double inches, const PlanWording& wording)
 {
-    const double unit = units == LengthUnits::Metric ? kInchesPerMetre : kInchesPerFoot;
+    const bool metric = wording.units() == LengthUnits::Metric;
+    const double unit = metric ? kInchesPerMetre : kInchesPerFoot;
     const double target = std::max(inches / unit, 1e-300);
     const double power = std::pow(10.0, std::floor(std::log10(target)));
     double nice = power;
@@ -140,7 +147,15 @@ double ScaleBarInches(double inches, LengthUnits units)
         if (power * step <= target)
             nice = power * step;
     }
-    return nice * unit;
+    const auto whole = [](double count) { return QString::number(std::llround(count)); };
+    QString text;
+    if (nice >= 1)
+        text = whole(nice) + (metric ? QStringLiteral(" m") : QStringLiteral(" ft"));
+    else if (metric && nice >= 0.01)
+        text = whole(nice * 100) + QStringLiteral(" cm");
+    else
+        text = wording.length(nice * unit);
+    return {nice * unit, text};
 }
 
 void DrawDimensionLine(QPainter& painter, QPointF from, QPointF to, const QPen& pen)
@@ -244,18 +259,18 @@ void DrawDimension(QPainter& painter, QPointF from, QPointF to, const QString& l
     painter.drawText(spot.box, spot.alignment, label);
 }
 
-void DrawScaleBar(QPainter& painter, const Scale& scale, const QRectF& area, LengthUnits units,
-                  const PlanWording& wording, const QPen& pen)
+void DrawScaleBar(QPainter& painter, const Scale& scale, const QRectF& area, const PlanWording& wording,
+                  const QPen& pen)
 {
-    const double inches = ScaleBarInches(area.width() / 4 / scale.factor(), units);
-    const qreal length = scale.length(inches);
+    const ScaleBarLength bar = RoundScaleBarLength(area.width() / 4 / scale.factor(), wording);
+    const qreal length = scale.length(bar.inches);
     const QPointF start(area.left(), area.bottom() - 6);
     painter.setPen(pen);
     painter.drawLine(start, start + QPointF(length, 0));
     painter.drawLine(start - QPointF(0, 4), start + QPointF(0, 4));
     painter.drawLine(start + QPointF(length, -4), start + QPointF(length, 4));
     painter.drawText(QRectF(start.x() + length + 6, start.y() - 10, 300, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     wording.length(inches));
+                     bar.text);
 }
 
 void DrawMarker(QPainter& painter, QPointF centre, PlanPlace place, bool misfit, const MarkerSizes& sizes,
@@ -341,7 +356,7 @@ void DrawViewFrame(QPainter& painter, const QRectF& view, const QString& title, 
                      title);
     const qreal scaleBarRoom = ScaleBarRoom(lineHeight);
     DrawScaleBar(painter, scale, QRectF(view.left(), view.bottom() - scaleBarRoom, view.width(), scaleBarRoom),
-                 wording.units(), wording, QPen(ink, 1.5));
+                 wording, QPen(ink, 1.5));
 }
 
 // A dimension line of the top view: the result it shows and its length, between two points
