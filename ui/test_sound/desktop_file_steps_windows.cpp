@@ -38,7 +38,8 @@ private:
     bool initialised_;
 };
 
-// One call into the shell on a worker of its own: the call blocks until the shell answers,
+// The one thread of the windows' code besides the user-interface thread, and why it exists:
+// one call into the shell on a worker of its own. The call blocks until the shell answers,
 // which may take as long as starting the application or a dialog, and the windows must go on
 // answering meanwhile. The worker owns its call, shares nothing with the windows and posts its
 // failure text (empty for success) back as the argument of a queued signal.
