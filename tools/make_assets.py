@@ -10,7 +10,8 @@ Run from the repository root with no arguments:
 
 It writes room_corner.jpg, speaker_diagram.jpg, surround_set.jpg and
 emblem.gif, each also drawn at twice the resolution as name@2x.ext for
-screens that scale by two; no_smoking.ico, the program's 16-colour icon;
+screens that scale by two; the speaker diagram, which has words drawn in,
+again for each language the program speaks, as LANGUAGE/speaker_diagram.jpg; no_smoking.ico, the program's 16-colour icon;
 and the same sign for the desktop's icon theme as no_smoking_16.png,
 no_smoking_32.png, no_smoking_48.png and no_smoking.svg.  The output is
 byte-for-byte the same on every run.  Needs Debian's python3-pil and
@@ -378,6 +379,8 @@ SURROUND_Y = (0.20, 0.36)
 SURROUND_Z = (-0.72, -0.58)
 RESULT3_X = 0.37                   # the upright arrow beside each surround
 LABEL_MARGIN_PX = 4
+LABEL_GAP_PX = 4                   # two labels' outlines may touch
+DIAGRAM_LINE_PX = 15
 
 
 def seat_svg():
@@ -427,8 +430,33 @@ def diagram_arrows():
     return "".join(arrow_svg(a, b) for a, b in arrows)
 
 
-def make_speaker_diagram(scale):
+# The diagram's words in each language the program speaks; the channel
+# letters (L, C, R, Ls, Rs) read the same in all of them.  English is the
+# picture of the program's own windows and writes its words as they always
+# stood.  A language added to the program's translations gets its words here
+# and its pictures from a run of this script.
+DIAGRAM_WORDS = {
+    "en": dict(subwoofer="Sub-woofer", result="Result {}",
+               results_1_2="Result1&2"),
+    "de": dict(subwoofer="Subwoofer", result="Ergebnis {}",
+               results_1_2="Ergebnis 1&2"),
+    "fr": dict(subwoofer="Caisson", result="Résultat {}",
+               results_1_2="Résultat 1&2"),
+    "es": dict(subwoofer="Subwoofer", result="Resultado {}",
+               results_1_2="Resultado 1&2"),
+}
+
+
+def diagram_path(language, scale):
+    """assets/speaker_diagram.jpg in English, assets/de/... in German."""
+    folder = ASSETS_DIR if language == "en" else ASSETS_DIR / language
+    folder.mkdir(exist_ok=True)
+    return folder / scaled_name("speaker_diagram.jpg", scale)
+
+
+def make_speaker_diagram(scale, language):
     """The plate with its speakers and where each Result is measured."""
+    words = DIAGRAM_WORDS[language]
     width, height = DIAGRAM_SIZE_PX
     tower_drivers = [(0.42, 0.34), (0.22, 0.34), (0.58, 0.16)]
     body = [DIAGRAM_DEFS, plate_svg(), screen_svg()]
@@ -448,6 +476,12 @@ def make_speaker_diagram(scale):
                    DIAGRAM_LABEL_PX * scale, colour, outline_px=2 * scale,
                    condensed=True, anchor=anchor)
 
+    def label_width(text):
+        """The letters' width in design pixels, outline left out."""
+        left, _, right, _ = bold_font(DIAGRAM_LABEL_PX,
+                                      condensed=True).getbbox(text)
+        return right - left
+
     def mark(text, point3d, dx=0, dy=0, colour=WHITE, anchor="mm"):
         x, y = project(*point3d)
         label(text, (x + dx, y + dy), colour, anchor)
@@ -457,22 +491,29 @@ def make_speaker_diagram(scale):
     mark("L", (-tower_mid_x, TOWER_HEIGHT * 0.84, TOWER_Z[0]))
     mark("R", (tower_mid_x, TOWER_HEIGHT * 0.84, TOWER_Z[0]))
     mark("C", (0, CENTRE_BOX[3] / 2, CENTRE_BOX[4]))
-    mark("Sub-woofer", ((SUB_BOX[0] + SUB_BOX[1]) / 2, 0, SUB_BOX[4]), dy=9)
+    mark(words["subwoofer"], ((SUB_BOX[0] + SUB_BOX[1]) / 2, 0, SUB_BOX[4]), dy=9)
     result = dict(colour=RESULT_BLUE_VIOLET)
-    mark("Result 5", (0, 0, 0.5), **result)
-    mark("Result 4", (0, RIM_HEIGHT - PLATE_THICKNESS, -1.0), dy=11,
+    mark(words["result"].format(5), (0, 0, 0.5), **result)
+    mark(words["result"].format(4), (0, RIM_HEIGHT - PLATE_THICKNESS, -1.0), dy=11,
          **result)
     for side, name in ((-1, "Ls"), (1, "Rs")):
         mark(name, (side * SURROUND_X[1], sum(SURROUND_Y) / 2, SURROUND_Z[0]),
              dx=side * 3, anchor="lm" if side > 0 else "rm")
-        # Wider than its short arrow, so it hangs out past the plate edge.
+        # Wider than its short arrow, so it hangs out past the plate edge;
+        # where it would run into Result 3's label it goes a line lower.
         arrow_y = project(0, 0, mid_z)[1]
         edge_x = LABEL_MARGIN_PX if side < 0 else width - LABEL_MARGIN_PX
-        label("Result1&2", (edge_x, arrow_y + 11), RESULT_BLUE_VIOLET,
+        result3_x = project(side * RESULT3_X, 0, mid_z)[0]
+        room_px = abs(result3_x - edge_x) - label_width(
+            words["result"].format(3)) / 2 - LABEL_GAP_PX
+        line_y = arrow_y + 11
+        if label_width(words["results_1_2"]) > room_px:
+            line_y += DIAGRAM_LINE_PX
+        label(words["results_1_2"], (edge_x, line_y), RESULT_BLUE_VIOLET,
               anchor="lm" if side < 0 else "rm")
-        mark("Result 3", (side * RESULT3_X, 0, mid_z), dy=11, **result)
-    save_jpeg_near_size(picture,
-                        ASSETS_DIR / scaled_name("speaker_diagram.jpg", scale),
+        mark(words["result"].format(3), (side * RESULT3_X, 0, mid_z), dy=11,
+             **result)
+    save_jpeg_near_size(picture, diagram_path(language, scale),
                         DIAGRAM_JPEG_TARGET_BYTES * scale ** 2, subsampling=0)
 
 
@@ -1093,7 +1134,8 @@ def main():
     ASSETS_DIR.mkdir(exist_ok=True)
     for scale in PICTURE_SCALES:
         make_room_corner(scale)
-        make_speaker_diagram(scale)
+        for language in DIAGRAM_WORDS:
+            make_speaker_diagram(scale, language)
         make_surround_set(scale)
         make_emblem(scale)
     make_no_smoking()

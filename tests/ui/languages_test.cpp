@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +252,8 @@ private slots:
     void everyTextGoesThroughTr();
     void captionsFitTheirBoxes_data();
     void captionsFitTheirBoxes();
+    void diagramSpeaksTheTextsLanguage_data() { captionsFitTheirBoxes_data(); }
+    void diagramSpeaksTheTextsLanguage();
 
 private:
     QTranslator translator_;
@@ -304,6 +307,27 @@ void LanguagesTest::captionsFitTheirBoxes()
         }
     });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+}
+
+// The diagram has words drawn in ("Result 5", "Sub-woofer"): the results window shows the one
+// drawn for the language of its texts.
+void LanguagesTest::diagramSpeaksTheTextsLanguage()
+{
+    QFETCH(QString, language);
+    QString expected = QStringLiteral(":/assets/speaker_diagram.jpg");
+    if (!language.isEmpty()) {
+        const QString file = QStringLiteral(":/i18n/sonavista_%1.qm").arg(language);
+        QVERIFY2(useTranslation(file), qPrintable(file));
+        expected = QStringLiteral(":/assets/%1/speaker_diagram.jpg").arg(language);
+        QVERIFY2(QFile::exists(expected), qPrintable(expected + " is not in the program"));
+    }
+    startWindows();
+    ResultsWindow* results = configure(Measurements(sonavista::testing::kExampleA));
+    QVERIFY(results != nullptr);
+    const auto* diagram = Child<QLabel>(results, "Image2");
+    const QImage shown = diagram->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(diagram->devicePixelRatioF(), 1.0);
+    QCOMPARE(shown, QImage(expected).convertToFormat(QImage::Format_RGB32));
 }
 
 SONAVISTA_UI_TEST_MAIN(LanguagesTest)

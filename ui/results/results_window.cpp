@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
+#include "ui/common/localised_asset.h"
 #include "ui/results/results_window.h"
 
 #include "model/numeric_text.h"
@@ -125,7 +126,7 @@ ResultsWindow::ResultsWindow(EntrySource typedEntries, EntrySource knownEntries,
     setWindowIcon(QIcon(noIcon));
 
     MakePicture("Image1", kSurroundPictureRect, QStringLiteral(":/assets/surround_set.jpg"), true, this);
-    MakePicture("Image2", kDiagramRect, QStringLiteral(":/assets/speaker_diagram.jpg"), false, this);
+    MakePicture("Image2", kDiagramRect, LocalisedAsset(QStringLiteral("speaker_diagram.jpg")), false, this);
 
     for (std::size_t place = 0; place < ResultTexts::kPlaceCount; ++place) {
         const QByteArray name = "Label1(" + QByteArray::number(static_cast<int>(place)) + ')';

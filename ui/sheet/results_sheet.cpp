@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
+#include "ui/common/localised_asset.h"
 #include "ui/sheet/results_sheet.h"
 
 #include "model/distance_reading.h"
@@ -384,7 +385,7 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
 
     tables.drawContents(&painter);
     const double belowTables = tablesHeight + kGapPoints;
-    const QImage diagram(QStringLiteral(":/assets/speaker_diagram@2x.jpg"));
+    const QImage diagram(LocalisedAsset(QStringLiteral("speaker_diagram@2x.jpg")));
     painter.drawImage(QRectF(QPointF(0, belowTables), diagramSize), diagram);
     painter.save();
     painter.translate(diagramSize.width() + kGapPoints, belowTables);
