@@ -11,6 +11,8 @@
 #include "ui/measurement/banner_label.h"
 #include "ui/plan/room_plan_window.h"
 #include "ui/results/value_label.h"
+#include "ui/sheet/results_sheet.h"
+#include "ui/sheet/results_sheet_menu.h"
 #include "ui/startup/splash_window.h"
 #include "ui/test_sound/clip_hand_over.h"
 #include "window_test_fixture.h"
@@ -20,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,6 +257,8 @@ private slots:
     void captionsFitTheirBoxes();
     void diagramSpeaksTheTextsLanguage_data() { captionsFitTheirBoxes_data(); }
     void diagramSpeaksTheTextsLanguage();
+    void sheetFileIsNamedInTheTextsLanguage_data() { captionsFitTheirBoxes_data(); }
+    void sheetFileIsNamedInTheTextsLanguage();
 
 private:
     QTranslator translator_;
@@ -328,6 +333,22 @@ void LanguagesTest::diagramSpeaksTheTextsLanguage()
     const QImage shown = diagram->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(diagram->devicePixelRatioF(), 1.0);
     QCOMPARE(shown, QImage(expected).convertToFormat(QImage::Format_RGB32));
+}
+
+// Save as PDF offers the sheet's heading as the file's name, a plain name in every language.
+void LanguagesTest::sheetFileIsNamedInTheTextsLanguage()
+{
+    QFETCH(QString, language);
+    QString heading = QStringLiteral("Speaker placement");
+    if (!language.isEmpty()) {
+        QVERIFY(useTranslation(QStringLiteral(":/i18n/sonavista_%1.qm").arg(language)));
+        heading = ResultsSheet::title();
+        QVERIFY2(heading != u"Speaker placement", "the heading is not translated");
+    }
+    const QFileInfo suggested(ResultsSheetMenu::suggestedPdfPath());
+    QCOMPARE(suggested.fileName(), heading + QStringLiteral(".pdf"));
+    for (const QChar notInAName : QStringLiteral("/\\:*?\"<>|"))
+        QVERIFY2(!heading.contains(notInAName), qPrintable(heading));
 }
 
 SONAVISTA_UI_TEST_MAIN(LanguagesTest)

@@ -40,7 +40,6 @@ struct SheetWords {
     Q_DECLARE_TR_FUNCTIONS(ResultsSheet)
 };
 
-QString Title() { return SheetWords::tr("Speaker placement"); }
 QString ReadingHeading() { return SheetWords::tr("Feet and inches, centimetres"); }
 QString WidestWord(const QString& text, const QFontMetricsF& metrics)
 {
@@ -265,9 +264,11 @@ std::optional<double> ReadEntryWithUnits(std::string_view typed)
     return reading.inches;
 }
 
+QString ResultsSheet::title() { return SheetWords::tr("Speaker placement"); }
+
 QString ResultsSheet::toPlainText() const
 {
-    QString text = Row({Title(), date.toString(Qt::ISODate)});
+    QString text = Row({ResultsSheet::title(), date.toString(Qt::ISODate)});
     text += Row(
         {SheetWords::tr("Measurement"), SheetWords::tr("As typed"), SheetWords::tr("Inches"), ReadingHeading()});
     for (const SheetMeasurement& m : measurements)
@@ -287,7 +288,7 @@ QString ResultsSheet::toHtml() const
 {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
                           "<h2>%1</h2>\n<p>%2</p>\n")
-               .arg(Title().toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
+               .arg(ResultsSheet::title().toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
            MeasurementsTable(*this, false) + QStringLiteral("<br>\n") + ResultsTable(*this, false) +
            NotesHtml(*this) + QStringLiteral("</body></html>\n");
 }
@@ -341,7 +342,7 @@ bool PaintResultsSheet(const ResultsSheet& sheet, QPagedPaintDevice& device)
     PrepareDocument(tables,
                     QStringLiteral("<p style=\"font-size: %1px; font-weight: bold;\">%2</p><p>%3</p>")
                             .arg(kTitlePoints)
-                            .arg(Title().toHtmlEscaped(), LongDate(sheet.date).toHtmlEscaped()) +
+                            .arg(ResultsSheet::title().toHtmlEscaped(), LongDate(sheet.date).toHtmlEscaped()) +
                         MeasurementsTable(sheet, true) + QStringLiteral("<p></p>") +
                         ResultsTable(sheet, true),
                     page.width());
@@ -428,7 +429,7 @@ std::optional<QString> WriteResultsSheetPdf(const ResultsSheet& sheet, const QSt
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageLayout(layout);
-        writer.setTitle(Title());
+        writer.setTitle(ResultsSheet::title());
         writer.setCreator(QStringLiteral("Sonavista"));
         if (!PaintResultsSheet(sheet, writer))
             return SheetWords::tr("the page could not be drawn");

@@ -60,6 +60,9 @@ struct ResultsSheet {
     std::optional<RoomPlan> plan;
     LengthUnits planUnits = LengthUnits::FeetAndInches;
 
+    // The sheet's heading in the user's language, which also names its file and print job.
+    static QString title();
+
     // One line a row, columns separated by tabs: pastes into a mail or a spreadsheet.
     QString toPlainText() const;
     // The same rows as HTML tables.

@@ -78,7 +78,7 @@ QString ResultsSheetMenu::suggestedPdfPath()
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Speaker placement.pdf"));
+    return QDir(folder).filePath(ResultsSheet::title() + QStringLiteral(".pdf"));
 }
 
 void ResultsSheetMenu::openAt(const QPoint& windowPos) { menu_->popup(window_->mapToGlobal(windowPos)); }
