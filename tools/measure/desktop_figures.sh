@@ -267,9 +267,9 @@ wait_for_window() {
 
 # Time on a CPU of all the process's threads, in nanoseconds, as the scheduler counts it: an
 # idle program runs for a few milliseconds a second, which the clock ticks of /proc/PID/stat
-# (10 ms each) cannot tell apart.
+# (10 ms each) cannot tell apart. Printed with %.0f: mawk's %d stops at 2^31 - 1 ns (2.1 s).
 cpu_ns() {
-    awk '{ total += $1 } END { printf "%d\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null
+    awk '{ total += $1 } END { printf "%.0f\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null
 }
 
 # Voluntary plus involuntary context switches of all threads: how often the process wakes.

@@ -103,7 +103,7 @@ start_xvfb() {
 }
 
 # Nanoseconds on a CPU of every thread of the process.
-cpu_ns() { awk '{ total += $1 } END { printf "%d\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null; }
+cpu_ns() { awk '{ total += $1 } END { printf "%.0f\n", total }' /proc/"$1"/task/*/schedstat 2>/dev/null; }
 calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
 
 # The Wine server of this prefix: other prefixes may have servers of their own. A server
