@@ -12,8 +12,10 @@
 #      the banner running; goals: within 1.3x of the minimal program waking when the banner
 #      would move and doing nothing else (the floor any event loop pays at the banner's rate
 #      on this machine), and the X server's share for drawing it no larger than the
-#      program's own. The minimal program idle is measured over the same span for reference,
-#      and Sonavista again with the room plan opened by Ctrl+L, for the record.
+#      program's own. The floor program runs beside Sonavista and is sampled over the same
+#      30 s: a virtual machine's CPU figures drift by half from one minute to the next, and
+#      both programs drift together. The minimal program idle is measured alone for
+#      reference, and Sonavista again with the room plan opened by Ctrl+L, for the record.
 #
 # Run on demand by a developer; not part of the test suite. Build the program first:
 #   cmake --workflow --preset default && tools/measure/desktop_figures.sh
@@ -348,18 +350,23 @@ measure_memory() {
 }
 
 # --- 3. CPU ------------------------------------------------------------------------------
-# Samples the program and the X server over CPU_WINDOW_S; sets CPU_PERCENT, XVFB_PERCENT and
-# WAKEUPS_PER_S. The X server's share is the drawing the program asks of it.
+# Samples the program, the floor program beside it (when its pid is given) and the X server
+# over the same CPU_WINDOW_S; sets CPU_PERCENT, FLOOR_PERCENT, XVFB_PERCENT and
+# WAKEUPS_PER_S. The X server's share is the drawing the program asks of it (the floor
+# program draws nothing).
 sample_cpu() {
-    local pid="$1"
-    local start_s="$EPOCHREALTIME" ns0 xns0 switches0
+    local pid="$1" floor_pid="${2:-}"
+    local start_s="$EPOCHREALTIME" ns0 fns0=0 xns0 switches0
     ns0="$(cpu_ns "$pid")" xns0="$(cpu_ns "$XVFB_PID")" switches0="$(context_switches "$pid")"
+    [[ -n "$floor_pid" ]] && fns0="$(cpu_ns "$floor_pid")"
     pause_s "$CPU_WINDOW_S"
-    local ns1 xns1 switches1 end_s="$EPOCHREALTIME"
+    local ns1 fns1=0 xns1 switches1 end_s="$EPOCHREALTIME"
     ns1="$(cpu_ns "$pid")" xns1="$(cpu_ns "$XVFB_PID")" switches1="$(context_switches "$pid")"
+    [[ -n "$floor_pid" ]] && fns1="$(cpu_ns "$floor_pid")"
     local wall_s
     wall_s="$(calc "$end_s - $start_s" 3)"
     CPU_PERCENT="$(calc "($ns1 - $ns0) / 10^9 / $wall_s * 100" 3)"
+    FLOOR_PERCENT="$(calc "($fns1 - $fns0) / 10^9 / $wall_s * 100" 3)"
     XVFB_PERCENT="$(calc "($xns1 - $xns0) / 10^9 / $wall_s * 100" 3)"
     WAKEUPS_PER_S="$(calc "($switches1 - $switches0) / $wall_s" 0)"
 }
@@ -396,17 +403,17 @@ measure_cpu() {
     pause_s "$SETTLE_S"
     wait_for_window "$MINIMAL_TITLE_REGEX" >/dev/null || die "minimal: no window"
     sample_cpu "$pid"
-    MINIMAL_CPU="$CPU_PERCENT" MINIMAL_XVFB="$XVFB_PERCENT" MINIMAL_WAKEUPS="$WAKEUPS_PER_S"
+    MINIMAL_CPU="$CPU_PERCENT" MINIMAL_WAKEUPS="$WAKEUPS_PER_S"
     stop_program "$pid"
 
-    log "CPU: minimal program waking when the banner moves, ${CPU_WINDOW_S} s"
+    log "CPU: minimal program waking when the banner moves, alone, ${CPU_WINDOW_S} s"
     start_program minimal "$TEMP_DIR/minimal_qt" --banner-wake-ups
-    pid=$STARTED_PID
+    local floor_pid=$STARTED_PID
     pause_s "$SETTLE_S"
     wait_for_window "$MINIMAL_TITLE_REGEX" >/dev/null || die "minimal: no window"
-    sample_cpu "$pid"
-    BANNER_FLOOR_CPU="$CPU_PERCENT" BANNER_FLOOR_XVFB="$XVFB_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
-    stop_program "$pid"
+    sample_cpu "$floor_pid"
+    BANNER_FLOOR_XVFB="$XVFB_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
+    # It goes on waking beside Sonavista: each sample below takes both over the same span.
 
     log "CPU: Sonavista, main window only (banner running), ${CPU_WINDOW_S} s"
     start_program sonavista "$SONAVISTA"
@@ -415,8 +422,9 @@ measure_cpu() {
     local main_window
     main_window="$(wait_for_window "$MAIN_TITLE_REGEX")" || die "sonavista: no main window"
     xdotool mousemove --sync "$POINTER_PARK_X_PX" "$POINTER_PARK_Y_PX"
-    sample_cpu "$pid"
-    MAIN_ONLY_CPU="$CPU_PERCENT" MAIN_ONLY_XVFB="$XVFB_PERCENT" MAIN_ONLY_WAKEUPS="$WAKEUPS_PER_S"
+    sample_cpu "$pid" "$floor_pid"
+    MAIN_ONLY_CPU="$CPU_PERCENT" MAIN_ONLY_FLOOR="$FLOOR_PERCENT" MAIN_ONLY_XVFB="$XVFB_PERCENT"
+    MAIN_ONLY_WAKEUPS="$WAKEUPS_PER_S"
 
     log "CPU: Sonavista, both windows (entries typed, Configure clicked), ${CPU_WINDOW_S} s"
     configure_sonavista "$main_window"
@@ -426,18 +434,19 @@ measure_cpu() {
     if command -v import >/dev/null; then
         import -window root "$TEMP_DIR/both_windows.png" 2>/dev/null || true
     fi
-    sample_cpu "$pid"
-    BOTH_CPU="$CPU_PERCENT" BOTH_XVFB="$XVFB_PERCENT" BOTH_WAKEUPS="$WAKEUPS_PER_S"
+    sample_cpu "$pid" "$floor_pid"
+    BOTH_CPU="$CPU_PERCENT" BOTH_FLOOR="$FLOOR_PERCENT" BOTH_XVFB="$XVFB_PERCENT" BOTH_WAKEUPS="$WAKEUPS_PER_S"
     BOTH_HWM_KIB="$(status_kib "$pid" VmHWM)"
 
     log "CPU: Sonavista, both windows and the room plan (Ctrl+L), ${CPU_WINDOW_S} s"
     open_room_plan
     wait_for_window "$PLAN_TITLE_REGEX" >/dev/null || die "Ctrl+L opened no room plan"
     pause_s "$AFTER_CONFIGURE_SETTLE_S"
-    sample_cpu "$pid"
-    PLAN_CPU="$CPU_PERCENT" PLAN_XVFB="$XVFB_PERCENT"
+    sample_cpu "$pid" "$floor_pid"
+    PLAN_CPU="$CPU_PERCENT" PLAN_FLOOR="$FLOOR_PERCENT" PLAN_XVFB="$XVFB_PERCENT"
     PLAN_HWM_KIB="$(status_kib "$pid" VmHWM)"
     stop_program "$pid"
+    stop_program "$floor_pid"
 }
 
 # --- The table ---------------------------------------------------------------------------
@@ -478,11 +487,12 @@ print_table() {
     row "peak memory after the CPU run (MiB)" "" "$(calc "$BOTH_HWM_KIB $mib" 1)" "" "" ""
     row "  the same, room plan open too (MiB)" "" "$(calc "$PLAN_HWM_KIB $mib" 1)" "" "" ""
     local cpu_ratio
-    cpu_ratio="$(calc "$BOTH_CPU / $BANNER_FLOOR_CPU" 3)"
-    row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$BANNER_FLOOR_CPU" "$BOTH_CPU" "$cpu_ratio" \
+    cpu_ratio="$(calc "$BOTH_CPU / $BOTH_FLOOR" 3)"
+    row "CPU over ${CPU_WINDOW_S} s, both windows (% of a core)" "$BOTH_FLOOR" "$BOTH_CPU" "$cpu_ratio" \
         "<= ${CPU_RATIO_TO_BANNER_FLOOR_MAX}x" "$(verdict "$cpu_ratio" "$CPU_RATIO_TO_BANNER_FLOOR_MAX")"
-    row "  the same, main window only (% of a core)" "" "$MAIN_ONLY_CPU" "" "" ""
-    row "  the same, room plan open too (% of a core)" "" "$PLAN_CPU" "" "" ""
+    row "  the same, main window only (% of a core)" "$MAIN_ONLY_FLOOR" "$MAIN_ONLY_CPU" \
+        "$(calc "$MAIN_ONLY_CPU / $MAIN_ONLY_FLOOR" 3)" "" ""
+    row "  the same, room plan open too (% of a core)" "$PLAN_FLOOR" "$PLAN_CPU" "$(calc "$PLAN_CPU / $PLAN_FLOOR" 3)" "" ""
     row "  Xvfb meanwhile, both windows (% of a core)" "$BANNER_FLOOR_XVFB" "$BOTH_XVFB" "" \
         "<= prog." "$(verdict "$BOTH_XVFB" "$BOTH_CPU")"
     row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
@@ -492,8 +502,10 @@ print_table() {
     row "minimal idle, one window: CPU (%)" "$MINIMAL_CPU" "" "" "" ""
     row "  its wake-ups per s" "$MINIMAL_WAKEUPS" "" "" "" ""
     echo
-    echo "The CPU row's minimal figure wakes the minimal program's Qt event loop at the banner's"
-    echo "frame times and does nothing then; idle, it has its one window and no timer."
+    echo "The CPU rows' minimal figure wakes the minimal program's Qt event loop at the banner's"
+    echo "frame times and does nothing then, beside Sonavista over the same ${CPU_WINDOW_S} s; its Xvfb"
+    echo "and wake-up figures are from a span of its own, alone. Idle, it has its one window and"
+    echo "no timer."
     echo "CPU is the run time of all threads from /proc/PID/task/*/schedstat (ns). Start-up"
     echo "counts from fork to the X server's MapNotify for the first top-level window (Sonavista:"
     echo "the splash) and, painted, to the first DAMAGE event in it."
