@@ -457,7 +457,7 @@ Dort wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Height of Front and Rear Speakers with respect to the floor</source>
-        <translation>Höhe der Front- und Surround-Lautsprecher über dem Boden</translation>
+        <translation>Höhe der Front- und Surround-Lautsprecher ab Boden</translation>
     </message>
     <message>
         <source>Seat Position is in the Middle of the Two Rear Speakers. The Distance with respect to the back wall would be :</source>

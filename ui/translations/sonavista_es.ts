@@ -513,7 +513,7 @@ No se ha escrito nada allí.</translation>
     </message>
     <message>
         <source>Test Sound</source>
-        <translation>Probar sonido</translation>
+        <translation>Probar audio</translation>
     </message>
     <message>
         <source>Show Room P&amp;lan</source>

@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>inches</source>
-        <translation>pouces</translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>Room Measurement</source>
@@ -441,7 +441,7 @@ Rien n&apos;a été écrit à cet endroit.</translation>
     <name>sonavista::ui::ResultsWindow</name>
     <message>
         <source>inches</source>
-        <translation>pouces</translation>
+        <translation>po</translation>
     </message>
     <message>
         <source>feet</source>
@@ -477,7 +477,7 @@ Rien n&apos;a été écrit à cet endroit.</translation>
     </message>
     <message>
         <source>If Youre System Cannot Identify This File, Please Open with Media Player 9.</source>
-        <translation>Si votre système ne reconnaît pas ce fichier, ouvrez-le avec Media Player 9.</translation>
+        <translation>Si ce fichier n&apos;est pas reconnu, ouvrez-le avec Media Player 9.</translation>
     </message>
     <message>
         <source>Surround set</source>
