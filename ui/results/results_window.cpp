@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/common/localised_asset.h"
 #include "ui/results/results_window.h"
 
 #include "model/numeric_text.h"
 #include "ui/common/design_controls.h"
+#include "ui/common/localised_asset.h"
 #include "ui/common/window_timer.h"
 #include "ui/test_sound/clip_hand_over.h"
 #include "ui/test_sound/package_box.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-#include "ui/common/localised_asset.h"
 #include "ui/sheet/results_sheet.h"
 
 #include "model/distance_reading.h"
 #include "model/entry_reading.h"
 #include "model/numeric_text.h"
 #include "ui/common/locale_numbers.h"
+#include "ui/common/localised_asset.h"
 #include "ui/plan/length_units_setting.h"
 #include "ui/plan/plan_wording.h"
 #include "ui/plan/room_plan_view.h"
@@ -268,7 +268,7 @@ QString ResultsSheet::title() { return SheetWords::tr("Speaker placement"); }
 
 QString ResultsSheet::toPlainText() const
 {
-    QString text = Row({ResultsSheet::title(), date.toString(Qt::ISODate)});
+    QString text = Row({title(), date.toString(Qt::ISODate)});
     text += Row(
         {SheetWords::tr("Measurement"), SheetWords::tr("As typed"), SheetWords::tr("Inches"), ReadingHeading()});
     for (const SheetMeasurement& m : measurements)
@@ -288,7 +288,7 @@ QString ResultsSheet::toHtml() const
 {
     return QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n"
                           "<h2>%1</h2>\n<p>%2</p>\n")
-               .arg(ResultsSheet::title().toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
+               .arg(title().toHtmlEscaped(), LongDate(date).toHtmlEscaped()) +
            MeasurementsTable(*this, false) + QStringLiteral("<br>\n") + ResultsTable(*this, false) +
            NotesHtml(*this) + QStringLiteral("</body></html>\n");
 }
