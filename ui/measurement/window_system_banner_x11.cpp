@@ -10,6 +10,8 @@
 
 #include "ui/measurement/window_system_banner.h"
 
+#include "ui/measurement/banner_track.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -122,19 +124,11 @@ xcb_window_t MakePassiveWindow(xcb_connection_t* connection, xcb_window_t parent
     return window;
 }
 
-// Where Qt's raster painting puts a widget's logical coordinate in device pixels: halves go
-// up, negative ones included (qRound would take -100.5 to -101).
-int DevicePixel(int logical, qreal devicePixelRatio)
-{
-    return static_cast<int>(std::floor(logical * devicePixelRatio + 0.5));
-}
-
-// The strip, drawn from the track at the label's position in device pixels.
+// The strip, drawn from the server's copy of the track.
 class StripPainter {
 public:
-    StripPainter(xcb_connection_t* connection, xcb_window_t strip, xcb_pixmap_t track, QSize stripSize,
-                 int pictureWidth)
-        : connection_(connection), strip_(strip), track_(track), stripSize_(stripSize), pictureWidth_(pictureWidth)
+    StripPainter(xcb_connection_t* connection, xcb_window_t strip, xcb_pixmap_t track, QSize stripSize)
+        : connection_(connection), strip_(strip), track_(track), stripSize_(stripSize)
     {
         gc_ = xcb_generate_id(connection);
         const std::uint32_t noExposures = 0;
@@ -153,12 +147,10 @@ public:
     StripPainter(const StripPainter&) = delete;
     StripPainter& operator=(const StripPainter&) = delete;
 
-    // The track holds the picture a strip's width from its left end; beyond the picture's
-    // ends the strip is black, as it is at the track's ends.
-    void draw(int pictureX)
+    // The strip's width of the track from `sourceX` on.
+    void draw(int sourceX)
     {
-        const int x = std::clamp(pictureX, -pictureWidth_, stripSize_.width());
-        xcb_copy_area(connection_, track_, strip_, gc_, static_cast<std::int16_t>(stripSize_.width() - x), 0, 0, 0,
+        xcb_copy_area(connection_, track_, strip_, gc_, static_cast<std::int16_t>(sourceX), 0, 0, 0,
                       static_cast<std::uint16_t>(stripSize_.width()), static_cast<std::uint16_t>(stripSize_.height()));
         xcb_flush(connection_);
     }
@@ -172,17 +164,16 @@ private:
     xcb_pixmap_t track_;
     xcb_gcontext_t gc_ = XCB_NONE;
     QSize stripSize_;
-    int pictureWidth_;
 };
 
 class X11Banner final : public WindowSystemBanner, private QAbstractNativeEventFilter {
 public:
-    X11Banner(std::unique_ptr<StripPainter> painter, WId parent, qreal devicePixelRatio, int pictureX)
-        : painter_(std::move(painter)), parent_(parent), devicePixelRatio_(devicePixelRatio), shownX_(pictureX)
+    X11Banner(std::unique_ptr<StripPainter> painter, const BannerTrack& track, WId parent, int labelX)
+        : painter_(std::move(painter)), track_(track), parent_(parent), shownX_(track.pictureX(labelX))
     {
         // Drawing on a window that is not on screen yet is lost; its exposure redraws it.
         QCoreApplication::instance()->installNativeEventFilter(this);
-        painter_->draw(pictureX);
+        painter_->draw(track_.sourceX(shownX_));
     }
 
     ~X11Banner() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
@@ -191,16 +182,17 @@ public:
     {
         if (painter_->strip() == XCB_NONE)
             return;
-        const int x = DevicePixel(topLeft.x(), devicePixelRatio_);
+        const int x = track_.pictureX(topLeft.x());
         if (x == shownX_)
             return;
         shownX_ = x;
-        painter_->draw(x);
+        painter_->draw(track_.sourceX(x));
     }
 
     bool fits(WId nativeWindow, qreal devicePixelRatio) const override
     {
-        return painter_->strip() != XCB_NONE && nativeWindow == parent_ && devicePixelRatio == devicePixelRatio_;
+        return painter_->strip() != XCB_NONE && nativeWindow == parent_ &&
+               devicePixelRatio == track_.devicePixelRatio();
     }
 
     void forgetWindow() override { painter_->forgetStrip(); }
@@ -217,13 +209,13 @@ private:
         if (expose->window != painter_->strip() || expose->window == XCB_NONE)
             return false;
         if (expose->count == 0)  // the last of a series: the whole strip once
-            painter_->draw(shownX_);
+            painter_->draw(track_.sourceX(shownX_));
         return true;
     }
 
     std::unique_ptr<StripPainter> painter_;
+    BannerTrack track_;  // for the geometry; its pixels are in the server's copy
     WId parent_;
-    qreal devicePixelRatio_;
     int shownX_;  // the picture's left end in the strip, in device pixels
 };
 
@@ -248,23 +240,9 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
     if (!geometry || !attributes || !TakesRgb32AsItIs(connection, geometry->depth, attributes->visual))
         return nullptr;
 
-    // Device pixels: the strip takes every row the label touches, the picture sits where Qt
-    // would have drawn it.
-    const qreal ratio = window.devicePixelRatioF();
-    const int stripTop = static_cast<int>(std::floor(labelGeometry.top() * ratio));
-    const int stripBottom = static_cast<int>(std::ceil((labelGeometry.top() + labelGeometry.height()) * ratio));
-    const QRect strip(0, stripTop, static_cast<int>(std::ceil(window.width() * ratio)), stripBottom - stripTop);
-
-    QImage image = picture.toImage();  // drawn into the track, which is in the layout sent
-    image.setDevicePixelRatio(1);
-    QImage track(strip.width() * 2 + image.width(), strip.height(), QImage::Format_RGB32);
-    track.fill(Qt::black);
-    {
-        QPainter painter(&track);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(strip.width(), DevicePixel(labelGeometry.y(), ratio) - stripTop, image);
-    }
-    const xcb_pixmap_t trackPixmap = Upload(connection, parentWindow, geometry->depth, track);
+    const BannerTrack track(window, labelGeometry, picture);
+    const QRect strip = track.strip();
+    const xcb_pixmap_t trackPixmap = Upload(connection, parentWindow, geometry->depth, track.image());
     if (trackPixmap == XCB_NONE)
         return nullptr;
     const std::uint32_t opaqueBlack = geometry->depth == 32 ? 0xff000000u : 0u;
@@ -275,8 +253,8 @@ std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& wi
         return nullptr;
     }
     xcb_map_window(connection, stripWindow);
-    auto painter = std::make_unique<StripPainter>(connection, stripWindow, trackPixmap, strip.size(), image.width());
-    return std::make_unique<X11Banner>(std::move(painter), parent, ratio, DevicePixel(labelGeometry.x(), ratio));
+    auto painter = std::make_unique<StripPainter>(connection, stripWindow, trackPixmap, strip.size());
+    return std::make_unique<X11Banner>(std::move(painter), track, parent, labelGeometry.x());
 }
 
 }  // namespace sonavista::ui

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonavista developers
 
-// On a real X server the banner is shown and moved by the server. What the screen shows in
-// the banner's rows is read back from the server and must be, pixel for pixel, what Qt paints
-// there for the same position, while the program paints nothing as the banner moves; and the
-// pointer over the banner must still be over the measurement window. With real time, the
-// banner runs and the screen shows it where the label stands. Runs in a private Xvfb
-// (in_xvfb.sh), at the scale QT_SCALE_FACTOR gives.
+// On a real window system (an X server, or Windows) the banner is shown and moved by the
+// window system. What the screen shows in the banner's rows is read back from it and must be,
+// pixel for pixel, what Qt paints there for the same position, while the program paints
+// nothing as the banner moves; and the pointer over the banner must still be over the
+// measurement window. With real time, the banner runs and the screen shows it where the label
+// stands. Runs in a private Xvfb (in_xvfb.sh; under Wine, xvfb-run), at the scale
+// QT_SCALE_FACTOR gives.
 //
 // At a fractional scale the label's edges may fall inside a device pixel. Qt is then asked
 // to paint the whole window, whose origin is a device pixel's, and the banner's rows are cut
-// from that: every row the label touches, as the server's copy of the banner covers them.
+// from that: every row the label touches, as the window system's copy of the banner covers
+// them.
 
+#include "tests/desktop/screen_pixels.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/measurement/banner_label.h"
 #include "ui/measurement/measurement_window.h"
@@ -22,11 +25,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -40,7 +40,7 @@ public:
     void destroyNativeWindow() { destroy(); }
 };
 
-class BannerOnX11Test : public QObject {
+class BannerOnScreenTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -87,30 +87,6 @@ private:
     int count_ = 0;
 };
 
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
-// What the X server shows of `window` in a rectangle of device pixels, its children included.
-QImage OnScreen(WId window, const QRect& area)
-{
-    xcb_connection_t* connection = Connection();
-    const xcb_get_image_cookie_t cookie = xcb_get_image(
-        connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(window), static_cast<std::int16_t>(area.x()),
-        static_cast<std::int16_t>(area.y()), static_cast<std::uint16_t>(area.width()),
-        static_cast<std::uint16_t>(area.height()), ~0u);
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(connection, cookie, nullptr);
-    if (reply == nullptr)
-        return {};
-    const QImage shown = QImage(xcb_get_image_data(reply), area.width(), area.height(), area.width() * 4,
-                                QImage::Format_RGB32)
-                             .copy();
-    std::free(reply);
-    return shown;
-}
-
 // How far `painted` must move right, in device pixels, to show as `shown`, within `reach` either
 // way; nothing when no shift does.
 std::optional<int> ShiftBetween(const QImage& shown, const QImage& painted, int reach)
@@ -131,13 +107,13 @@ std::optional<int> ShiftBetween(const QImage& shown, const QImage& painted, int 
 
 }  // namespace
 
-void BannerOnX11Test::initTestCase()
+void BannerOnScreenTest::initTestCase()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X server (run through in_xvfb.sh)");
+    if (!ScreenPixelsReadable())
+        QSKIP("needs a real window system (run through in_xvfb.sh, or under Wine with -platform windows)");
 }
 
-void BannerOnX11Test::init()
+void BannerOnScreenTest::init()
 {
     // A request about a window the server no longer has shows up as an XCB error.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("XCB error")));
@@ -145,14 +121,14 @@ void BannerOnX11Test::init()
     window_->runLoadSteps();
 }
 
-void BannerOnX11Test::cleanup()
+void BannerOnScreenTest::cleanup()
 {
     // A window made with real time must go before manual time comes back.
     window_.reset();
     WindowTimer::setManualTime(true);
 }
 
-void BannerOnX11Test::useRealTime()
+void BannerOnScreenTest::useRealTime()
 {
     window_.reset();
     WindowTimer::setManualTime(false);
@@ -160,15 +136,15 @@ void BannerOnX11Test::useRealTime()
     window_->runLoadSteps();
 }
 
-void BannerOnX11Test::showWindow()
+void BannerOnScreenTest::showWindow()
 {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QVERIFY2(banner()->shownByWindowSystem(), "the X server was not given the banner");
+    QVERIFY2(banner()->shownByWindowSystem(), "the window system was not given the banner");
 }
 
 // The device rows the label touches, across the whole window.
-QRect BannerOnX11Test::bannerDeviceRows() const
+QRect BannerOnScreenTest::bannerDeviceRows() const
 {
     const qreal ratio = window_->devicePixelRatioF();
     const int top = static_cast<int>(std::floor(banner()->y() * ratio));
@@ -176,16 +152,16 @@ QRect BannerOnX11Test::bannerDeviceRows() const
     return {0, top, static_cast<int>(std::ceil(window_->width() * ratio)), bottom - top};
 }
 
-QImage BannerOnX11Test::paintedBannerRows() const
+QImage BannerOnScreenTest::paintedBannerRows() const
 {
     const QImage window = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
     return window.copy(bannerDeviceRows());
 }
 
-QImage BannerOnX11Test::shownBannerRows() const { return OnScreen(window_->winId(), bannerDeviceRows()); }
+QImage BannerOnScreenTest::shownBannerRows() const { return ScreenPixels(window_->winId(), bannerDeviceRows()); }
 
-// The banner's rows across the whole window: as the server shows them, and as Qt paints them.
-void BannerOnX11Test::compareBannerRows(const char* when)
+// The banner's rows across the whole window: as the screen shows them, and as Qt paints them.
+void BannerOnScreenTest::compareBannerRows(const char* when)
 {
     const QImage painted = paintedBannerRows();
     const QImage shown = shownBannerRows();
@@ -215,7 +191,7 @@ void BannerOnX11Test::compareBannerRows(const char* when)
 // Where the screen shows the banner, in the window's device pixels: the shift of what Qt
 // paints at the label's position that gives what the screen shows, within a second's travel
 // either way. -1 when no shift does.
-int BannerOnX11Test::shownBannerX()
+int BannerOnScreenTest::shownBannerX()
 {
     const int labelX = banner()->x();
     const QImage painted = paintedBannerRows();
@@ -225,7 +201,7 @@ int BannerOnX11Test::shownBannerX()
     return shift ? qRound(labelX * ratio) + *shift : -1;
 }
 
-void BannerOnX11Test::theScreenShowsWhatQtWouldPaint_data()
+void BannerOnScreenTest::theScreenShowsWhatQtWouldPaint_data()
 {
     QTest::addColumn<int>("ticks");
     // 10 twips a tick, 15 twips a pixel: start 333 px; wrap after 1800 ticks to 466 px.
@@ -238,7 +214,7 @@ void BannerOnX11Test::theScreenShowsWhatQtWouldPaint_data()
     QTest::newRow("coming in again from the right") << 1830;
 }
 
-void BannerOnX11Test::theScreenShowsWhatQtWouldPaint()
+void BannerOnScreenTest::theScreenShowsWhatQtWouldPaint()
 {
     QFETCH(int, ticks);
     showWindow();
@@ -248,12 +224,12 @@ void BannerOnX11Test::theScreenShowsWhatQtWouldPaint()
     compareBannerRows("after the ticks");
 }
 
-void BannerOnX11Test::theBannerComesBackWithAWindowMadeAnew()
+void BannerOnScreenTest::theBannerComesBackWithAWindowMadeAnew()
 {
     showWindow();
     Tick(window_.get(), "Timer2", 40);
     const WId before = window_->winId();
-    // The server takes the banner's windows along with the native window they live in.
+    // The window system takes the banner's windows along with the native window they live in.
     window_->hide();
     window_->destroyNativeWindow();
     showWindow();
@@ -262,7 +238,7 @@ void BannerOnX11Test::theBannerComesBackWithAWindowMadeAnew()
     compareBannerRows("in the new window");
 }
 
-void BannerOnX11Test::thePointerOverTheBannerIsOverTheWindow()
+void BannerOnScreenTest::thePointerOverTheBannerIsOverTheWindow()
 {
     showWindow();
     const QWidget* entry = Child(window_.get(), "Text5");
@@ -277,7 +253,7 @@ void BannerOnX11Test::thePointerOverTheBannerIsOverTheWindow()
     QCOMPARE(leaves.count(), 0);
 }
 
-void BannerOnX11Test::withRealTimeTheBannerRunsByItself()
+void BannerOnScreenTest::withRealTimeTheBannerRunsByItself()
 {
     useRealTime();
     showWindow();
@@ -297,7 +273,7 @@ void BannerOnX11Test::withRealTimeTheBannerRunsByItself()
     QCOMPARE(second, qRound(banner()->x() * ratio));
 }
 
-void BannerOnX11Test::withRealTimeItRunsOnInAWindowMadeAnew()
+void BannerOnScreenTest::withRealTimeItRunsOnInAWindowMadeAnew()
 {
     useRealTime();
     showWindow();
@@ -305,7 +281,7 @@ void BannerOnX11Test::withRealTimeItRunsOnInAWindowMadeAnew()
     window_->hide();
     window_->destroyNativeWindow();
     showWindow();
-    // The server's copy of the banner is made again for the new native window, and it runs
+    // The window system's copy of the banner is made again for the new native window, and it runs
     // on from where the label stands.
     QTest::qWait(100);
     const int first = shownBannerX();
@@ -316,5 +292,5 @@ void BannerOnX11Test::withRealTimeItRunsOnInAWindowMadeAnew()
     QCOMPARE(second, qRound(banner()->x() * window_->devicePixelRatioF()));
 }
 
-SONAVISTA_UI_TEST_MAIN(BannerOnX11Test)
-#include "banner_on_x11_test.moc"
+SONAVISTA_UI_TEST_MAIN(BannerOnScreenTest)
+#include "banner_on_screen_test.moc"
