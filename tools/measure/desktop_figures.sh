@@ -14,7 +14,9 @@
 #      on this machine), and the X server's share for drawing it no larger than the
 #      program's own. The floor program runs beside Sonavista and is sampled over the same
 #      30 s: a virtual machine's CPU figures drift by half from one minute to the next, and
-#      both programs drift together. The minimal program idle is measured alone for
+#      both programs drift together. Beside them runs the same minimal program sending one
+#      CopyArea request at each of those wake-ups, as a banner put on screen at every step
+#      must: what such a banner costs at the least, reported with its ratio. The minimal program idle is measured alone for
 #      reference, and Sonavista again with the room plan opened by Ctrl+L, for the record.
 #
 # Run on demand by a developer; not part of the test suite. Build the program first:
@@ -146,7 +148,7 @@ ensure_tools() {
         [Xvfb]=xvfb [xauth]=xauth [xdotool]=xdotool [xwininfo]=x11-utils [xdpyinfo]=x11-utils
         [import]=imagemagick [g++]=g++ [pkg-config]=pkg-config [mcookie]=util-linux
     )
-    local -A package_of_pc=([x11]=libx11-dev [Qt6Widgets]=qt6-base-dev [xdamage]=libxdamage-dev)
+    local -A package_of_pc=([x11]=libx11-dev [xcb]=libxcb1-dev [Qt6Widgets]=qt6-base-dev [xdamage]=libxdamage-dev)
     local missing=() name
     for name in "${!package_of_command[@]}"; do
         command -v "$name" >/dev/null || missing+=("${package_of_command[$name]}")
@@ -163,7 +165,7 @@ ensure_tools() {
     for name in Xvfb xauth xdotool xwininfo xdpyinfo g++ pkg-config mcookie; do
         command -v "$name" >/dev/null || die "$name is missing"
     done
-    pkg-config --exists x11 Qt6Widgets || die "Qt 6 Widgets or Xlib headers are missing"
+    pkg-config --exists x11 xcb Qt6Widgets || die "Qt 6 Widgets, Xlib or XCB headers are missing"
     pkg-config --exists xdamage && HAVE_DAMAGE=1
     [[ -x "$SONAVISTA" ]] || die "no program at $SONAVISTA; build it: cmake --workflow --preset default"
 }
@@ -175,7 +177,7 @@ build_helpers() {
     else
         read -ra x_flags <<<"$(pkg-config --cflags --libs x11)"
     fi
-    read -ra qt_flags <<<"$(pkg-config --cflags --libs Qt6Widgets)"
+    read -ra qt_flags <<<"-DMINIMAL_QT_X11 $(pkg-config --cflags --libs Qt6Widgets xcb)"
     g++ -std=c++20 -O2 -Wall -Wextra -o "$TEMP_DIR/launch_watch" "$SCRIPT_DIR/launch_watch.cpp" "${x_flags[@]}" ||
         die "building launch_watch failed"
     # Optimised like the program's own build, so the comparison is fair.
@@ -350,23 +352,25 @@ measure_memory() {
 }
 
 # --- 3. CPU ------------------------------------------------------------------------------
-# Samples the program, the floor program beside it (when its pid is given) and the X server
-# over the same CPU_WINDOW_S; sets CPU_PERCENT, FLOOR_PERCENT, XVFB_PERCENT and
-# WAKEUPS_PER_S. The X server's share is the drawing the program asks of it (the floor
-# program draws nothing).
+# Samples the program, the floor programs beside it (when their pids are given) and the X
+# server over the same CPU_WINDOW_S; sets CPU_PERCENT, FLOOR_PERCENT, REQUEST_FLOOR_PERCENT,
+# XVFB_PERCENT and WAKEUPS_PER_S. The X server's share is the drawing the programs ask of it.
 sample_cpu() {
-    local pid="$1" floor_pid="${2:-}"
-    local start_s="$EPOCHREALTIME" ns0 fns0=0 xns0 switches0
+    local pid="$1" floor_pid="${2:-}" request_floor_pid="${3:-}"
+    local start_s="$EPOCHREALTIME" ns0 fns0=0 rns0=0 xns0 switches0
     ns0="$(cpu_ns "$pid")" xns0="$(cpu_ns "$XVFB_PID")" switches0="$(context_switches "$pid")"
     [[ -n "$floor_pid" ]] && fns0="$(cpu_ns "$floor_pid")"
+    [[ -n "$request_floor_pid" ]] && rns0="$(cpu_ns "$request_floor_pid")"
     pause_s "$CPU_WINDOW_S"
-    local ns1 fns1=0 xns1 switches1 end_s="$EPOCHREALTIME"
+    local ns1 fns1=0 rns1=0 xns1 switches1 end_s="$EPOCHREALTIME"
     ns1="$(cpu_ns "$pid")" xns1="$(cpu_ns "$XVFB_PID")" switches1="$(context_switches "$pid")"
     [[ -n "$floor_pid" ]] && fns1="$(cpu_ns "$floor_pid")"
+    [[ -n "$request_floor_pid" ]] && rns1="$(cpu_ns "$request_floor_pid")"
     local wall_s
     wall_s="$(calc "$end_s - $start_s" 3)"
     CPU_PERCENT="$(calc "($ns1 - $ns0) / 10^9 / $wall_s * 100" 3)"
     FLOOR_PERCENT="$(calc "($fns1 - $fns0) / 10^9 / $wall_s * 100" 3)"
+    REQUEST_FLOOR_PERCENT="$(calc "($rns1 - $rns0) / 10^9 / $wall_s * 100" 3)"
     XVFB_PERCENT="$(calc "($xns1 - $xns0) / 10^9 / $wall_s * 100" 3)"
     WAKEUPS_PER_S="$(calc "($switches1 - $switches0) / $wall_s" 0)"
 }
@@ -413,7 +417,11 @@ measure_cpu() {
     wait_for_window "$MINIMAL_TITLE_REGEX" >/dev/null || die "minimal: no window"
     sample_cpu "$floor_pid"
     BANNER_FLOOR_XVFB="$XVFB_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
-    # It goes on waking beside Sonavista: each sample below takes both over the same span.
+    # It goes on waking beside Sonavista, and so does the one that sends a request at each
+    # wake-up: each sample below takes all three over the same span.
+    start_program minimal-requests "$TEMP_DIR/minimal_qt" --banner-requests
+    local request_floor_pid=$STARTED_PID
+    pause_s "$SETTLE_S"
 
     log "CPU: Sonavista, main window only (banner running), ${CPU_WINDOW_S} s"
     start_program sonavista "$SONAVISTA"
@@ -422,8 +430,9 @@ measure_cpu() {
     local main_window
     main_window="$(wait_for_window "$MAIN_TITLE_REGEX")" || die "sonavista: no main window"
     xdotool mousemove --sync "$POINTER_PARK_X_PX" "$POINTER_PARK_Y_PX"
-    sample_cpu "$pid" "$floor_pid"
+    sample_cpu "$pid" "$floor_pid" "$request_floor_pid"
     MAIN_ONLY_CPU="$CPU_PERCENT" MAIN_ONLY_FLOOR="$FLOOR_PERCENT" MAIN_ONLY_XVFB="$XVFB_PERCENT"
+    MAIN_ONLY_REQUEST_FLOOR="$REQUEST_FLOOR_PERCENT"
     MAIN_ONLY_WAKEUPS="$WAKEUPS_PER_S"
 
     log "CPU: Sonavista, both windows (entries typed, Configure clicked), ${CPU_WINDOW_S} s"
@@ -434,19 +443,22 @@ measure_cpu() {
     if command -v import >/dev/null; then
         import -window root "$TEMP_DIR/both_windows.png" 2>/dev/null || true
     fi
-    sample_cpu "$pid" "$floor_pid"
+    sample_cpu "$pid" "$floor_pid" "$request_floor_pid"
     BOTH_CPU="$CPU_PERCENT" BOTH_FLOOR="$FLOOR_PERCENT" BOTH_XVFB="$XVFB_PERCENT" BOTH_WAKEUPS="$WAKEUPS_PER_S"
+    BOTH_REQUEST_FLOOR="$REQUEST_FLOOR_PERCENT"
     BOTH_HWM_KIB="$(status_kib "$pid" VmHWM)"
 
     log "CPU: Sonavista, both windows and the room plan (Ctrl+L), ${CPU_WINDOW_S} s"
     open_room_plan
     wait_for_window "$PLAN_TITLE_REGEX" >/dev/null || die "Ctrl+L opened no room plan"
     pause_s "$AFTER_CONFIGURE_SETTLE_S"
-    sample_cpu "$pid" "$floor_pid"
+    sample_cpu "$pid" "$floor_pid" "$request_floor_pid"
     PLAN_CPU="$CPU_PERCENT" PLAN_FLOOR="$FLOOR_PERCENT" PLAN_XVFB="$XVFB_PERCENT"
+    PLAN_REQUEST_FLOOR="$REQUEST_FLOOR_PERCENT"
     PLAN_HWM_KIB="$(status_kib "$pid" VmHWM)"
     stop_program "$pid"
     stop_program "$floor_pid"
+    stop_program "$request_floor_pid"
 }
 
 # --- The table ---------------------------------------------------------------------------
@@ -493,6 +505,13 @@ print_table() {
     row "  the same, main window only (% of a core)" "$MAIN_ONLY_FLOOR" "$MAIN_ONLY_CPU" \
         "$(calc "$MAIN_ONLY_CPU / $MAIN_ONLY_FLOOR" 3)" "" ""
     row "  the same, room plan open too (% of a core)" "$PLAN_FLOOR" "$PLAN_CPU" "$(calc "$PLAN_CPU / $PLAN_FLOOR" 3)" "" ""
+    row "CPU, both windows, against the minimal" "" "" "" "" ""
+    row "  program sending a request a wake-up (%)" "$BOTH_REQUEST_FLOOR" "$BOTH_CPU" \
+        "$(calc "$BOTH_CPU / $BOTH_REQUEST_FLOOR" 3)" "" ""
+    row "  the same, main window only (%)" "$MAIN_ONLY_REQUEST_FLOOR" "$MAIN_ONLY_CPU" \
+        "$(calc "$MAIN_ONLY_CPU / $MAIN_ONLY_REQUEST_FLOOR" 3)" "" ""
+    row "  the same, room plan open too (%)" "$PLAN_REQUEST_FLOOR" "$PLAN_CPU" \
+        "$(calc "$PLAN_CPU / $PLAN_REQUEST_FLOOR" 3)" "" ""
     row "  Xvfb meanwhile, both windows (% of a core)" "$BANNER_FLOOR_XVFB" "$BOTH_XVFB" "" \
         "<= prog." "$(verdict "$BOTH_XVFB" "$BOTH_CPU")"
     row "  Xvfb meanwhile, main window only (%)" "" "$MAIN_ONLY_XVFB" "" "" ""
@@ -505,7 +524,8 @@ print_table() {
     echo "The CPU rows' minimal figure wakes the minimal program's Qt event loop at the banner's"
     echo "frame times and does nothing then, beside Sonavista over the same ${CPU_WINDOW_S} s; its Xvfb"
     echo "and wake-up figures are from a span of its own, alone. Idle, it has its one window and"
-    echo "no timer."
+    echo "no timer. The request-a-wake-up rows' minimal figure is the same program sending one"
+    echo "CopyArea of the banner's size at each wake-up, beside both over the same span."
     echo "CPU is the run time of all threads from /proc/PID/task/*/schedstat (ns). Start-up"
     echo "counts from fork to the X server's MapNotify for the first top-level window (Sonavista:"
     echo "the splash) and, painted, to the first DAMAGE event in it."

@@ -4,20 +4,58 @@
 // The yardstick for desktop_figures.sh: Qt's own "hello world", one window with one line of
 // text shown at start, so that what Sonavista costs beyond it stands out. A window that draws
 // no text would never load a font, which every program that shows a word must do.
-// usage: minimal_qt [--banner-wake-ups] [WIDTH HEIGHT]   (default 449x541, the size of
-// Sonavista's main window). --banner-wake-ups: the program also wakes when the banner moves,
-// two ticks in three of a 16 ms timer (after 16 ms, then 32 ms, and so on), and does nothing
-// else then: the least a banner at that rate can cost on this machine.
+// usage: minimal_qt [--banner-wake-ups | --banner-requests] [WIDTH HEIGHT]   (default 449x541,
+// the size of Sonavista's main window).
+//   --banner-wake-ups: the program also wakes when the banner moves, two ticks in three of a
+//     16 ms timer (after 16 ms, then 32 ms, and so on), and does nothing else then: the least a
+//     banner at that rate can cost on this machine.
+//   --banner-requests (X11 only, built with MINIMAL_QT_X11): at each of those wake-ups it also
+//     asks the X server to copy a strip the banner's size from a pixmap into its window, one
+//     request sent at once: the least a banner that is put on screen at every step can cost.
 
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
 
+#include <functional>
+
+#ifdef MINIMAL_QT_X11
+#include <xcb/xcb.h>
+
+namespace {
+
+// One CopyArea a call, as Sonavista's banner sends, from a black pixmap of the strip's size.
+std::function<void()> StripRequests(const QWidget& window)
+{
+    constexpr std::uint16_t kStripWidth = 449;
+    constexpr std::uint16_t kStripHeight = 25;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
+    if (connection == nullptr)
+        return [] {};
+    const auto target = static_cast<xcb_window_t>(window.winId());
+    const xcb_pixmap_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root_depth, pixmap,
+                      target, kStripWidth, kStripHeight);
+    const xcb_gcontext_t gc = xcb_generate_id(connection);
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(connection, gc, target, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_flush(connection);
+    return [connection, pixmap, target, gc] {
+        xcb_copy_area(connection, pixmap, target, gc, 0, 0, 0, 0, kStripWidth, kStripHeight);
+        xcb_flush(connection);
+    };
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments();
-    const bool bannerWakeUps = args.removeAll(QStringLiteral("--banner-wake-ups")) > 0;
+    const bool bannerRequests = args.removeAll(QStringLiteral("--banner-requests")) > 0;
+    const bool bannerWakeUps = args.removeAll(QStringLiteral("--banner-wake-ups")) > 0 || bannerRequests;
     const int width = args.size() > 2 ? args.at(1).toInt() : 449;
     const int height = args.size() > 2 ? args.at(2).toInt() : 541;
 
@@ -26,12 +64,21 @@ int main(int argc, char* argv[])
     window.resize(width, height);
     window.show();
 
+    std::function<void()> atWakeUp = [] {};
+#ifdef MINIMAL_QT_X11
+    if (bannerRequests)
+        atWakeUp = StripRequests(window);
+#endif
+
     QTimer wakeUps;
     wakeUps.setTimerType(Qt::PreciseTimer);
     wakeUps.setSingleShot(true);
     constexpr int kTickMs = 16;
     int wakeUpCount = 0;
-    QObject::connect(&wakeUps, &QTimer::timeout, [&] { wakeUps.start(++wakeUpCount % 2 == 1 ? 2 * kTickMs : kTickMs); });
+    QObject::connect(&wakeUps, &QTimer::timeout, [&] {
+        atWakeUp();
+        wakeUps.start(++wakeUpCount % 2 == 1 ? 2 * kTickMs : kTickMs);
+    });
     if (bannerWakeUps)
         wakeUps.start(kTickMs);
     return QApplication::exec();

@@ -4,21 +4,25 @@
 
 # The Windows program's CPU under Wine beside its floor: the minimal Qt program for Windows
 # (minimal_qt.cpp, built by the windows preset) waking when the banner would move and doing
-# nothing else, which any event loop at that rate pays under Wine; then sonavista.exe with its
-# measurement window up and the banner running. Each is sampled over CPU_WINDOW_S: the Windows
-# process and the Wine server, from /proc/PID/task/*/schedstat (nanoseconds on a CPU, every
-# thread). Goal: the program within 1.3x of the floor.
+# nothing else, which any event loop at that rate pays under Wine; and sonavista.exe with its
+# measurement window up and the banner running. Both run at the same time, each in a copy of
+# the project's Wine prefix with a Wine server of its own, and are sampled over the same
+# spans (SPANS of CPU_WINDOW_S): the Windows process and its Wine server, from
+# /proc/PID/task/*/schedstat (nanoseconds on a CPU, every thread). A virtual machine's figures
+# drift from one minute to the next, and both programs drift together. Goal: the program
+# within 1.3x of the floor, on the median of the spans.
 #
 # Run on demand by a developer on a quiet machine; not part of the test suite. Build first:
 #   tools/setup-windows && cmake --workflow --preset windows && tools/measure/wine_figures.sh
 #
-# Everything runs on a private Xvfb display without a window manager, in a copy of the
-# project's Wine prefix in a temp folder; whatever the script started is ended when it exits.
+# Everything runs on a private Xvfb display without a window manager, in a temp folder;
+# whatever the script started is ended when it exits.
 #
 # Environment:
 #   SONAVISTA_WINDOWS_BUILD  the Windows build folder (default: build/windows)
-#   CPU_WINDOW_S             the sample's length (default 20 s)
-#   KEEP_TEMP=1              keep the temp folder (logs, a screenshot of each run)
+#   CPU_WINDOW_S             one span's length (default 20 s)
+#   SPANS                    how many spans (default 3)
+#   KEEP_TEMP=1              keep the temp folder (logs, a screenshot)
 # Exit status: 0 goal met, 1 goal missed, 2 could not measure.
 
 set -Eeuo pipefail
@@ -32,6 +36,7 @@ readonly MINIMAL_EXE="$BUILD_DIR/minimal_qt.exe"
 readonly WINE_RUN="$REPO_DIR/tools/windows/wine-run"
 
 readonly CPU_WINDOW_S="${CPU_WINDOW_S:-20}"
+readonly SPANS="${SPANS:-3}"
 # The splash stays 5 s; the measurement window's first paint and font loading are start-up.
 readonly SETTLE_S=8
 readonly WINDOW_WAIT_S=60
@@ -70,10 +75,11 @@ cleanup() {
     trap - EXIT INT TERM HUP
     local pid
     for pid in "${STARTED_PIDS[@]}"; do stop_pid "$pid"; done
-    # The prefix's own server and services, which the programs started; there may be none.
-    if [[ -n "$TEMP_DIR" && -d "$TEMP_DIR/prefix" ]]; then
-        WINEPREFIX="$TEMP_DIR/prefix" wineserver -k 2>/dev/null || true
-    fi
+    # The prefixes' own servers and services, which the programs started; there may be none.
+    local prefix
+    for prefix in "$TEMP_DIR"/prefix-*; do
+        [[ -n "$TEMP_DIR" && -d "$prefix" ]] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    done
     if [[ -n "$XVFB_PID" ]]; then stop_pid "$XVFB_PID"; fi
     if [[ -n "$TEMP_DIR" ]]; then
         if [[ "${KEEP_TEMP:-0}" == 1 ]]; then log "kept $TEMP_DIR"; else rm -rf "$TEMP_DIR"; fi
@@ -125,30 +131,22 @@ wait_for_window() {
     return 1
 }
 
-# Runs one program, samples it and the Wine server; sets PROGRAM_PERCENT and SERVER_PERCENT.
-sample() {
+# Starts a program in its own copy of the prefix and waits for its window; sets STARTED_PID
+# and STARTED_SERVER (the prefix's Wine server).
+start_in_prefix() {
     local label="$1" title_regex="$2"
     shift 2
+    export WINEPREFIX="$TEMP_DIR/prefix-$label"
+    cp -a "$PROJECT_PREFIX" "$WINEPREFIX"
     "$WINE_RUN" "$@" >"$TEMP_DIR/$label.log" 2>&1 &
-    local pid=$!
-    STARTED_PIDS+=("$pid")
+    STARTED_PID=$!
+    STARTED_PIDS+=("$STARTED_PID")
     wait_for_window "$title_regex" || die "$label: no window matching $title_regex"
-    sleep "$SETTLE_S"
-    local server
-    server="$(prefix_server)"
-    [[ -n "$server" ]] || die "no Wine server for $WINEPREFIX"
-    local t0 p0 s0 t1 p1 s1
-    t0="$(date +%s%N)" p0="$(cpu_ns "$pid")" s0="$(cpu_ns "$server")"
-    sleep "$CPU_WINDOW_S"
-    t1="$(date +%s%N)" p1="$(cpu_ns "$pid")" s1="$(cpu_ns "$server")"
-    import -window root "$TEMP_DIR/$label.png" 2>/dev/null || true
-    PROGRAM_PERCENT="$(calc "($p1 - $p0) / ($t1 - $t0) * 100" 2)"
-    SERVER_PERCENT="$(calc "($s1 - $s0) / ($t1 - $t0) * 100" 2)"
-    log "$label: program $PROGRAM_PERCENT %, Wine server $SERVER_PERCENT % of a core"
-    stop_pid "$pid"
-    # The server would linger two minutes; the next program starts afresh.
-    wineserver -k 2>/dev/null || true
+    STARTED_SERVER="$(prefix_server)"
+    [[ -n "$STARTED_SERVER" ]] || die "no Wine server for $WINEPREFIX"
 }
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 main() {
     trap cleanup EXIT
@@ -162,22 +160,35 @@ main() {
     # A copy of the project's prefix, whose server starts on this display.
     source "$REPO_DIR/tools/windows/wine-env"
     [[ -f "$WINEPREFIX/system.reg" ]] || die "no Wine prefix at $WINEPREFIX: run tools/setup-windows"
-    cp -a "$WINEPREFIX" "$TEMP_DIR/prefix"
-    export WINEPREFIX="$TEMP_DIR/prefix"
+    readonly PROJECT_PREFIX="$WINEPREFIX"
     start_xvfb
     log "load average before: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 
-    sample minimal '^Minimal Qt$' "$MINIMAL_EXE" --banner-wake-ups
-    local floor_program="$PROGRAM_PERCENT" floor_server="$SERVER_PERCENT"
-    sample sonavista '^Quorvalent Sonavista$' "$SONAVISTA_EXE"
-    local program="$PROGRAM_PERCENT" server="$SERVER_PERCENT"
+    start_in_prefix minimal '^Minimal Qt$' "$MINIMAL_EXE" --banner-wake-ups
+    local floor_pid=$STARTED_PID floor_server=$STARTED_SERVER
+    start_in_prefix sonavista '^Quorvalent Sonavista$' "$SONAVISTA_EXE"
+    local pid=$STARTED_PID server=$STARTED_SERVER
+    sleep "$SETTLE_S"
+    import -window root "$TEMP_DIR/both.png" 2>/dev/null || true
 
+    printf '\n%-8s %16s %16s %16s %16s %8s\n' "span" "floor program" "floor server" "Sonavista" "its server" "ratio"
+    local span ratios=() t0 f0 fs0 p0 ps0 t1 f1 fs1 p1 ps1 wall
+    for ((span = 1; span <= SPANS; span++)); do
+        t0="$(date +%s%N)" f0="$(cpu_ns "$floor_pid")" fs0="$(cpu_ns "$floor_server")"
+        p0="$(cpu_ns "$pid")" ps0="$(cpu_ns "$server")"
+        sleep "$CPU_WINDOW_S"
+        t1="$(date +%s%N)" f1="$(cpu_ns "$floor_pid")" fs1="$(cpu_ns "$floor_server")"
+        p1="$(cpu_ns "$pid")" ps1="$(cpu_ns "$server")"
+        wall=$((t1 - t0))
+        ratios+=("$(calc "($p1 - $p0) / ($f1 - $f0)" 3)")
+        printf '%-8s %15s%% %15s%% %15s%% %15s%% %8s\n' "$span" "$(calc "($f1 - $f0) / $wall * 100" 3)" \
+            "$(calc "($fs1 - $fs0) / $wall * 100" 3)" "$(calc "($p1 - $p0) / $wall * 100" 3)" \
+            "$(calc "($ps1 - $ps0) / $wall * 100" 3)" "${ratios[-1]}"
+    done
     local ratio
-    ratio="$(calc "$program / $floor_program" 2)"
-    printf '\n%-58s %10s %10s\n' "CPU over $CPU_WINDOW_S s under Wine (% of a core)" program "Wine server"
-    printf '%-58s %10s %10s\n' "minimal Qt, waking when the banner would move (the floor)" "$floor_program" "$floor_server"
-    printf '%-58s %10s %10s\n' "Sonavista, measurement window with the banner running" "$program" "$server"
-    printf '%-58s %10s\n' "Sonavista / floor (goal <= $CPU_RATIO_MAX)" "$ratio"
+    ratio="$(median "${ratios[@]}")"
+    printf '\n%s\n' "CPU under Wine, % of a core over each ${CPU_WINDOW_S} s span, both running at once."
+    printf '%-58s %10s\n' "Sonavista / floor, median of the spans (goal <= $CPU_RATIO_MAX)" "$ratio"
     log "load average after: $(cut -d ' ' -f 1-3 /proc/loadavg)"
     awk -v r="$ratio" -v m="$CPU_RATIO_MAX" 'BEGIN { exit !(r <= m) }'
 }
