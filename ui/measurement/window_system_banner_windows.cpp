@@ -11,6 +11,7 @@
 
 #include "ui/measurement/banner_track.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QtGlobal>
 
@@ -197,15 +198,17 @@ private:
 std::unique_ptr<WindowSystemBanner> WindowSystemBanner::Create(const QWidget& window, const QRect& labelGeometry,
                                                                 const QPixmap& picture)
 {
-    const WId parent = window.internalWinId();
-    if (parent == 0 || picture.isNull())
+    // Only the Windows platform's windows are the system's own: others (offscreen) number
+    // their windows themselves, and such a number may name some other window.
+    const auto parent = reinterpret_cast<HWND>(window.internalWinId());
+    if (QGuiApplication::platformName() != QLatin1String("windows") || parent == nullptr || picture.isNull() ||
+        GetWindowThreadProcessId(parent, nullptr) != GetCurrentThreadId())
         return nullptr;
     const BannerTrack track(window, labelGeometry, picture);
     std::unique_ptr<TrackBitmap> bitmap = TrackBitmap::Make(track.image());
     if (!bitmap)
         return nullptr;
-    auto banner = std::make_unique<WindowsBanner>(track, std::move(bitmap), reinterpret_cast<HWND>(parent),
-                                                  labelGeometry.x());
+    auto banner = std::make_unique<WindowsBanner>(track, std::move(bitmap), parent, labelGeometry.x());
     if (!banner->makeStrip())
         return nullptr;
     return banner;
