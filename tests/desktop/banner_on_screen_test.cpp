@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -138,6 +139,9 @@ void BannerOnScreenTest::useRealTime()
 
 void BannerOnScreenTest::showWindow()
 {
+    // Wholly on the screen: Windows cascades each new window further down and right, and
+    // what lies beyond the screen's edge is not drawn, nor is the pointer let there.
+    window_->move(window_->screen()->availableGeometry().topLeft());
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QVERIFY2(banner()->shownByWindowSystem(), "the window system was not given the banner");

@@ -3,6 +3,8 @@
 
 #include "tests/desktop/screen_pixels.h"
 
+#include "ui/common/rgb32_bitmap_windows.h"
+
 #include <QGuiApplication>
 
 #include <windows.h>
@@ -21,13 +23,7 @@ QImage ScreenPixels(WId window, const QRect& area)
     HDC windowDc = GetDCEx(handle, nullptr, DCX_CACHE | DCX_WINDOW);
     if (windowDc == nullptr)
         return {};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = area.width();
-    info.bmiHeader.biHeight = -area.height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = Rgb32BitmapInfo(area.width(), area.height());
     void* bits = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HDC memoryDc = CreateCompatibleDC(windowDc);

@@ -185,31 +185,43 @@ build_helpers() {
         die "building minimal_qt failed"
 }
 
-# --- The X display -----------------------------------------------------------------------
+# --- The X displays ----------------------------------------------------------------------
+# Starts an Xvfb on the first free display number; sets STARTED_DISPLAY and STARTED_XVFB_PID.
 start_xvfb() {
     local number
     for ((number = FIRST_DISPLAY_NUMBER; number <= LAST_DISPLAY_NUMBER; number++)); do
         [[ -e "/tmp/.X$number-lock" || -e "/tmp/.X11-unix/X$number" ]] && continue
-        export DISPLAY=":$number"
-        export XAUTHORITY="$TEMP_DIR/Xauthority"
-        : >"$XAUTHORITY"
-        xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$(mcookie)"
-        Xvfb "$DISPLAY" -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp -auth "$XAUTHORITY" \
-            >"$TEMP_DIR/xvfb.log" 2>&1 &
-        XVFB_PID=$!
+        STARTED_DISPLAY=":$number"
+        xauth -q -f "$XAUTHORITY" add "$STARTED_DISPLAY" . "$(mcookie)"
+        Xvfb "$STARTED_DISPLAY" -screen 0 "$SCREEN_GEOMETRY" -nolisten tcp -auth "$XAUTHORITY" \
+            >"$TEMP_DIR/xvfb$number.log" 2>&1 &
+        STARTED_XVFB_PID=$!
+        STARTED_PIDS+=("$STARTED_XVFB_PID")
         local tenths
         for ((tenths = 0; tenths < 50; tenths++)); do
-            if xdpyinfo >/dev/null 2>&1; then
-                log "Xvfb on $DISPLAY ($SCREEN_GEOMETRY)"
+            if DISPLAY="$STARTED_DISPLAY" xdpyinfo >/dev/null 2>&1; then
+                log "Xvfb on $STARTED_DISPLAY ($SCREEN_GEOMETRY)"
                 return 0
             fi
-            kill -0 "$XVFB_PID" 2>/dev/null || break # someone else took the number meanwhile
+            kill -0 "$STARTED_XVFB_PID" 2>/dev/null || break # someone else took the number meanwhile
             sleep 0.1
         done
-        stop_pid "$XVFB_PID"
-        XVFB_PID=""
+        stop_program "$STARTED_XVFB_PID"
     done
     die "no free X display between :$FIRST_DISPLAY_NUMBER and :$LAST_DISPLAY_NUMBER"
+}
+
+# The display the programs are measured on, and one of its own for the minimal program that
+# sends a request at each wake-up: the X server's share is then what Sonavista asks of it.
+start_displays() {
+    export XAUTHORITY="$TEMP_DIR/Xauthority"
+    : >"$XAUTHORITY"
+    start_xvfb
+    export DISPLAY="$STARTED_DISPLAY"
+    XVFB_PID="$STARTED_XVFB_PID"
+    forget_pid "$XVFB_PID"
+    start_xvfb
+    REQUEST_FLOOR_DISPLAY="$STARTED_DISPLAY"
 }
 
 # Every program gets the same environment: the desktop platform plugin, no Wayland, and a
@@ -419,7 +431,7 @@ measure_cpu() {
     BANNER_FLOOR_XVFB="$XVFB_PERCENT" BANNER_FLOOR_WAKEUPS="$WAKEUPS_PER_S"
     # It goes on waking beside Sonavista, and so does the one that sends a request at each
     # wake-up: each sample below takes all three over the same span.
-    start_program minimal-requests "$TEMP_DIR/minimal_qt" --banner-requests
+    start_program minimal-requests env DISPLAY="$REQUEST_FLOOR_DISPLAY" "$TEMP_DIR/minimal_qt" --banner-requests
     local request_floor_pid=$STARTED_PID
     pause_s "$SETTLE_S"
 
@@ -552,7 +564,7 @@ main() {
     TEMP_DIR="$(mktemp -d -t sonavista-figures.XXXXXX)"
     build_helpers
     prepare_environment
-    start_xvfb
+    start_displays
     measure_startup
     measure_memory
     measure_cpu

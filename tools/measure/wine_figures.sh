@@ -21,7 +21,7 @@
 # Environment:
 #   SONAVISTA_WINDOWS_BUILD  the Windows build folder (default: build/windows)
 #   CPU_WINDOW_S             one span's length (default 20 s)
-#   SPANS                    how many spans (default 3)
+#   SPANS                    how many spans (default 5)
 #   KEEP_TEMP=1              keep the temp folder (logs, a screenshot)
 # Exit status: 0 goal met, 1 goal missed, 2 could not measure.
 
@@ -36,7 +36,7 @@ readonly MINIMAL_EXE="$BUILD_DIR/minimal_qt.exe"
 readonly WINE_RUN="$REPO_DIR/tools/windows/wine-run"
 
 readonly CPU_WINDOW_S="${CPU_WINDOW_S:-20}"
-readonly SPANS="${SPANS:-3}"
+readonly SPANS="${SPANS:-5}"
 # The splash stays 5 s; the measurement window's first paint and font loading are start-up.
 readonly SETTLE_S=8
 readonly WINDOW_WAIT_S=60

@@ -9,6 +9,7 @@
 
 #include "ui/measurement/window_system_banner.h"
 
+#include "ui/common/rgb32_bitmap_windows.h"
 #include "ui/measurement/banner_track.h"
 
 #include <QGuiApplication>
@@ -27,18 +28,12 @@ namespace {
 constexpr wchar_t kStripClassName[] = L"SonavistaBannerStrip";
 
 // The track as a bitmap GDI copies from, selected into a memory device context; both go with
-// it. Its rows are top-down, 32 bits a pixel: Format_RGB32's layout.
+// it.
 class TrackBitmap {
 public:
     static std::unique_ptr<TrackBitmap> Make(const QImage& track)
     {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = track.width();
-        info.bmiHeader.biHeight = -track.height();
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = Rgb32BitmapInfo(track.width(), track.height());
         void* bits = nullptr;
         HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (bitmap == nullptr)
