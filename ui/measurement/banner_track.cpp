@@ -10,10 +10,16 @@
 
 namespace sonavista::ui {
 
+namespace {
+
+// Where Qt's raster painting puts a widget's logical coordinate in device pixels: halves go
+// up, negative ones included (qRound would take -100.5 to -101).
 int DevicePixel(int logical, qreal devicePixelRatio)
 {
     return static_cast<int>(std::floor(logical * devicePixelRatio + 0.5));
 }
+
+}  // namespace
 
 BannerTrack::BannerTrack(const QWidget& window, const QRect& labelGeometry, const QPixmap& picture)
     : devicePixelRatio_(window.devicePixelRatioF()), picture_(picture)

@@ -41,8 +41,4 @@ private:
     QPixmap picture_;
 };
 
-// Where Qt's raster painting puts a widget's logical coordinate in device pixels: halves go
-// up, negative ones included (qRound would take -100.5 to -101).
-int DevicePixel(int logical, qreal devicePixelRatio);
-
 }  // namespace sonavista::ui

@@ -43,10 +43,8 @@ public:
             DeleteObject(bitmap);
             return nullptr;
         }
-        const auto rowBytes = static_cast<std::size_t>(track.width()) * 4;
-        for (int y = 0; y < track.height(); ++y)
-            std::memcpy(static_cast<unsigned char*>(bits) + rowBytes * static_cast<std::size_t>(y),
-                        track.constScanLine(y), rowBytes);
+        // Rows of 32-bit pixels need no padding in either.
+        std::memcpy(bits, track.constBits(), static_cast<std::size_t>(track.sizeInBytes()));
         return std::unique_ptr<TrackBitmap>(new TrackBitmap(bitmap, dc));
     }
 

@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QMetaObject>
-#include <QThread>
+#include <QThread>  // ShellCall: one blocking shell call a worker, sharing nothing (see there)
 
 #include <windows.h>
 #include <objbase.h>
@@ -39,7 +39,8 @@ private:
 };
 
 // The one thread of the windows' code besides the user-interface thread, and why it exists:
-// one call into the shell on a worker of its own. The call blocks until the shell answers,
+// one blocking call into the shell (ShellExecuteExW, SHOpenFolderAndSelectItems or
+// SHOpenWithDialog) on a worker of its own. The call blocks until the shell answers,
 // which may take as long as starting the application or a dialog, and the windows must go on
 // answering meanwhile. The worker owns its call, shares nothing with the windows and posts its
 // failure text (empty for success) back as the argument of a queued signal.
@@ -69,7 +70,8 @@ void RunInShell(std::function<QString()> call, QObject* context, DesktopFileStep
 {
     auto* worker = new ShellCall(std::move(call));
     QObject::connect(worker, &ShellCall::answered, context, std::move(answer), Qt::QueuedConnection);
-    // A worker still asking the shell when the program ends is left to finish.
+    // The worker goes once its one call has answered; one still asking the shell when the
+    // program ends is left to finish.
     QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
 }
